@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake
+    clang-format        # the format and check-format targets
     ninja-build
     g++
     qt6-base-dev

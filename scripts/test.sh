@@ -18,6 +18,10 @@ elif [[ $printer_status -ne 3 ]]; then
     exit 1
 fi
 
+cmake --preset default
+echo "== check-format"
+cmake --build --preset default --target check-format
+
 for preset in default asan; do
     echo "== $preset: configure, build, test"
     cmake --preset "$preset"
