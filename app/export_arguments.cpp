@@ -13,8 +13,7 @@ namespace {
 constexpr int First_Year = 1900;
 constexpr int Last_Year = 9998;
 
-int View_Kind_Of(const QString &name)
-{
+int View_Kind_Of(const QString &name) {
     static const QList<std::pair<QString, int>> views = {
         {QStringLiteral("day"), Day_View_Kind},         {QStringLiteral("week"), Week_View_Kind},
         {QStringLiteral("weekqf"), Week_QF_View_Kind},  {QStringLiteral("month"), Month_View_Kind},
@@ -28,8 +27,7 @@ int View_Kind_Of(const QString &name)
 }
 
 // "DD-MM-YYYY" (one-digit day and month allowed); an invalid date otherwise.
-QDate Date_Argument(const QString &text)
-{
+QDate Date_Argument(const QString &text) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{4})$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
@@ -41,8 +39,7 @@ QDate Date_Argument(const QString &text)
 }
 
 // "N-YYYY" with N in 1..highest; false when the text is not of that form.
-bool Number_Year_Argument(const QString &text, int highest, int &number, int &year)
-{
+bool Number_Year_Argument(const QString &text, int highest, int &number, int &year) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})-(\\d{4})$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
@@ -52,19 +49,16 @@ bool Number_Year_Argument(const QString &text, int highest, int &number, int &ye
     return number >= 1 && number <= highest && year >= First_Year && year <= Last_Year;
 }
 
-QString Quoted(const QString &text)
-{
+QString Quoted(const QString &text) {
     return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
-QString Years()
-{
+QString Years() {
     return QStringLiteral("years %1..%2").arg(First_Year).arg(Last_Year);
 }
 
 // PERIOD up to the first "|", ZONE after the last, DEVICE between.
-std::optional<Export_Row> Row_Argument(const QString &text, int view_kind, QString *error)
-{
+std::optional<Export_Row> Row_Argument(const QString &text, int view_kind, QString *error) {
     const qsizetype first = text.indexOf(QLatin1Char('|'));
     const qsizetype last = text.lastIndexOf(QLatin1Char('|'));
     if (first < 0 || first == last) {
@@ -117,8 +111,7 @@ std::optional<Export_Row> Row_Argument(const QString &text, int view_kind, QStri
 } // namespace
 
 std::optional<Export_Request> Parse_Export_Arguments(const QStringList &arguments, QDate system_today,
-                                                     QString *error)
-{
+                                                     QString *error) {
     Export_Request request;
     request.Today = system_today;
     std::optional<QString> view;
@@ -143,7 +136,8 @@ std::optional<Export_Request> Parse_Export_Arguments(const QStringList &argument
                 return std::nullopt;
             }
             if (view) {
-                *error = QStringLiteral("unexpected argument %1 (the view is %2)").arg(Quoted(argument), Quoted(*view));
+                *error = QStringLiteral("unexpected argument %1 (the view is %2)")
+                             .arg(Quoted(argument), Quoted(*view));
                 return std::nullopt;
             }
             view = argument;
@@ -172,7 +166,8 @@ std::optional<Export_Request> Parse_Export_Arguments(const QStringList &argument
     }
     request.View_Kind = View_Kind_Of(*view);
     if (request.View_Kind == 0) {
-        *error = QStringLiteral("unknown view %1 (day, week, weekqf, month, quarter or statistics)").arg(Quoted(*view));
+        *error = QStringLiteral("unknown view %1 (day, week, weekqf, month, quarter or statistics)")
+                     .arg(Quoted(*view));
         return std::nullopt;
     }
     if (seen.contains(QLatin1String("--pdf")) && request.Pdf_Output.isEmpty()) {
@@ -190,7 +185,8 @@ std::optional<Export_Request> Parse_Export_Arguments(const QStringList &argument
     if (seen.contains(QLatin1String("--today"))) {
         request.Today = Date_Argument(today_text);
         if (!request.Today.isValid()) {
-            *error = QStringLiteral("--today %1 is not a date DD-MM-YYYY (%2)").arg(Quoted(today_text), Years());
+            *error =
+                QStringLiteral("--today %1 is not a date DD-MM-YYYY (%2)").arg(Quoted(today_text), Years());
             return std::nullopt;
         }
     }
@@ -218,7 +214,8 @@ std::optional<Export_Request> Parse_Export_Arguments(const QStringList &argument
     }
     if (seen.contains(QLatin1String("--comment"))) {
         if (statistics) {
-            *error = QStringLiteral("--comment does not apply to the statistics view (its report has no comment)");
+            *error =
+                QStringLiteral("--comment does not apply to the statistics view (its report has no comment)");
             return std::nullopt;
         }
         if (request.Pdf_Output.isEmpty()) {

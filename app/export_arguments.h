@@ -12,11 +12,11 @@ namespace telvo {
 // One --row of telvo-export, checked for the view it belongs to.
 struct Export_Row {
     bool Has_Period = false;
-    QDate Date;      // day, week and week QF rows: the picked day
-    int Number = 0;  // month rows: month 1..12; quarter rows: period 1..4
-    int Year = 0;    // month and quarter rows
+    QDate Date;     // day, week and week QF rows: the picked day
+    int Number = 0; // month rows: month 1..12; quarter rows: period 1..4
+    int Year = 0;   // month and quarter rows
     QString Device;
-    int Zone = -1;   // 0..5, -1 = no zone chosen
+    int Zone = -1; // 0..5, -1 = no zone chosen
 };
 
 struct Export_Request {

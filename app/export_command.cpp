@@ -25,15 +25,13 @@ namespace telvo {
 
 namespace {
 
-Export_Outcome Failure(int status, const QString &message)
-{
+Export_Outcome Failure(int status, const QString &message) {
     return {status, QStringLiteral("telvo-export: ") + message};
 }
 
 // The store to start from. An explicitly named file has to exist and be
 // readable; the default location may be missing (every value its default).
-bool Open_Settings(const Export_Request &request, Settings_Store &store, Export_Outcome &failure)
-{
+bool Open_Settings(const Export_Request &request, Settings_Store &store, Export_Outcome &failure) {
     QString error;
     if (!request.Settings_Path.isEmpty()) {
         const QFileInfo info(request.Settings_Path);
@@ -44,16 +42,17 @@ bool Open_Settings(const Export_Request &request, Settings_Store &store, Export_
     }
     if (error.isEmpty() && store.Reload(&error))
         return true;
-    failure = request.Settings_Path.isEmpty()
-                  ? Failure(Export_Not_Written, QStringLiteral("cannot read settings %1: %2").arg(store.Path(), error))
-                  : Failure(Export_Bad_Arguments, QStringLiteral("--settings '%1': %2").arg(store.Path(), error));
+    failure =
+        request.Settings_Path.isEmpty()
+            ? Failure(Export_Not_Written,
+                      QStringLiteral("cannot read settings %1: %2").arg(store.Path(), error))
+            : Failure(Export_Bad_Arguments, QStringLiteral("--settings '%1': %2").arg(store.Path(), error));
     return false;
 }
 
 // Stores each row's date or period as the pickers do and returns the rows
 // with the captions the main window shows for them.
-Row_Selections Pick_Periods(Model &model, const Export_Request &request)
-{
+Row_Selections Pick_Periods(Model &model, const Export_Request &request) {
     // Rows without a date keep today's, as the restore of the last selections leaves them.
     for (int r = 1; r <= Rows_Per_View; ++r) {
         model.Day_Dates[r] = request.Today;
@@ -109,8 +108,7 @@ Row_Selections Pick_Periods(Model &model, const Export_Request &request)
 // Fills the zone lists in start-up order (row 1 of every page, then row 2, ...),
 // so the day page's first row names the Total zones, and takes each row's zone
 // text from its list. Pages other than the exported one have no devices.
-void Choose_Devices_And_Zones(Model &model, const Export_Request &request, Row_Selections &rows)
-{
+void Choose_Devices_And_Zones(Model &model, const Export_Request &request, Row_Selections &rows) {
     static constexpr std::array<Row_Page, Row_Page_Count> start_up_order = {
         Row_Page::Day, Row_Page::Week, Row_Page::Quarter, Row_Page::Month};
     const std::optional<Row_Page> page = Row_Page_Of_View(request.View_Kind);
@@ -134,8 +132,7 @@ void Choose_Devices_And_Zones(Model &model, const Export_Request &request, Row_S
 // window shows at the window's first size.
 const QSize Export_Chart_Size(760, 300);
 
-Chart View_Chart(Model &model, int view_kind, const Row_Selections &rows)
-{
+Chart View_Chart(Model &model, int view_kind, const Row_Selections &rows) {
     Chart chart;
     switch (view_kind) {
     case Day_View_Kind:
@@ -160,8 +157,7 @@ Chart View_Chart(Model &model, int view_kind, const Row_Selections &rows)
 }
 
 bool Write_Table(const QString &path, Model &model, int view_kind, const Row_Selections &rows,
-                 const View_Tables &tables, QString *error)
-{
+                 const View_Tables &tables, QString *error) {
     switch (view_kind) {
     case Day_View_Kind:
         return Day_Tabel_Export(path, model, rows, tables.Day, error);
@@ -180,9 +176,9 @@ bool Write_Table(const QString &path, Model &model, int view_kind, const Row_Sel
 
 } // namespace
 
-Export_Outcome Run_Export(const Export_Request &request)
-{
-    Settings_Store store(request.Settings_Path.isEmpty() ? Settings_Store::Default_Path() : request.Settings_Path);
+Export_Outcome Run_Export(const Export_Request &request) {
+    Settings_Store store(request.Settings_Path.isEmpty() ? Settings_Store::Default_Path()
+                                                         : request.Settings_Path);
     Export_Outcome failure;
     if (!Open_Settings(request, store, failure))
         return failure;
@@ -202,7 +198,8 @@ Export_Outcome Run_Export(const Export_Request &request)
     // title that the day report shows.
     const Chart chart = View_Chart(model, request.View_Kind, rows);
     QString error;
-    if (!request.Output.isEmpty() && !Write_Table(request.Output, model, request.View_Kind, rows, tables, &error))
+    if (!request.Output.isEmpty() &&
+        !Write_Table(request.Output, model, request.View_Kind, rows, tables, &error))
         return Failure(Export_Not_Written, QStringLiteral("cannot write %1: %2").arg(request.Output, error));
     if (!request.Pdf_Output.isEmpty()) {
         Report_Forms forms;
@@ -210,15 +207,17 @@ Export_Outcome Run_Export(const Export_Request &request)
         const Report_Page &page =
             forms.Fill(request.View_Kind, model, rows, {tables.Statistics_Title, tables.Statistics_List});
         if (!Save_Report_Pdf(page, request.Pdf_Output, &error))
-            return Failure(Export_Not_Written, QStringLiteral("cannot write %1: %2").arg(request.Pdf_Output, error));
+            return Failure(Export_Not_Written,
+                           QStringLiteral("cannot write %1: %2").arg(request.Pdf_Output, error));
     }
-    if (!request.Bmp_Output.isEmpty() && !Save_Chart_Bitmap(chart, Export_Chart_Size, request.Bmp_Output, &error))
-        return Failure(Export_Not_Written, QStringLiteral("cannot write %1: %2").arg(request.Bmp_Output, error));
+    if (!request.Bmp_Output.isEmpty() &&
+        !Save_Chart_Bitmap(chart, Export_Chart_Size, request.Bmp_Output, &error))
+        return Failure(Export_Not_Written,
+                       QStringLiteral("cannot write %1: %2").arg(request.Bmp_Output, error));
     return {};
 }
 
-Export_Outcome Run_Export_Command(const QStringList &arguments, QDate system_today)
-{
+Export_Outcome Run_Export_Command(const QStringList &arguments, QDate system_today) {
     QString error;
     const std::optional<Export_Request> request = Parse_Export_Arguments(arguments, system_today, &error);
     if (!request)

@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     // Reports and bitmaps are drawn, which needs the Gui application; it runs
     // off screen, so the exporter needs no display. Plain exports stay without it.
     bool draws = false;
@@ -16,7 +15,8 @@ int main(int argc, char *argv[])
     if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> application =
-        draws ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+        draws ? std::make_unique<QGuiApplication>(argc, argv)
+              : std::make_unique<QCoreApplication>(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const telvo::Export_Outcome outcome = telvo::Run_Export_Command(arguments, QDate::currentDate());

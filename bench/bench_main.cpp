@@ -36,8 +36,7 @@ struct Bench_Set {
     Row_Selections Rows;
 };
 
-void Set_Device(Model &model, const QString &data_dir)
-{
+void Set_Device(Model &model, const QString &data_dir) {
     Set_Device_Keys(model);
     model.Monday_Is_Day_One = true;
     model.ID_Numbers[1] = Bench_ID;
@@ -47,8 +46,7 @@ void Set_Device(Model &model, const QString &data_dir)
         model.ID_Records[1].Zones[0].Channels[channel] = true;
 }
 
-Row_Selections Total_Zone_Rows()
-{
+Row_Selections Total_Zone_Rows() {
     Row_Selections rows;
     for (Row_Selection &row : rows) {
         row.Device_Text = Bench_Name;
@@ -58,39 +56,37 @@ Row_Selections Total_Zone_Rows()
     return rows;
 }
 
-QStringList Files_Between(const Model &model, QDate first, QDate last)
-{
+QStringList Files_Between(const Model &model, QDate first, QDate last) {
     QStringList paths;
     for (QDate date = first; date <= last; date = date.addDays(1))
         paths += Day_File_Name(Bench_ID, model.ID_Records[1], date);
     return paths;
 }
 
-QStringList Statistics_Files(const Model &model)
-{
+QStringList Statistics_Files(const Model &model) {
     QStringList paths;
     for (const int year : {Today.year() - 1, Today.year()})
-        paths += Files_Between(model, First_Week_Day_At(model, year, 1, 1), Last_Week_Day_At(model, year, 12, 31));
+        paths +=
+            Files_Between(model, First_Week_Day_At(model, year, 1, 1), Last_Week_Day_At(model, year, 12, 31));
     return paths;
 }
 
 // Five quarter rows: the periods 1..4 of 2025 and period 1 of 2026.
-QStringList Set_Quarter_Rows(Model &model)
-{
+QStringList Set_Quarter_Rows(Model &model) {
     QStringList paths;
     for (int row = 1; row <= Rows_Per_View; ++row) {
         const int year = row <= 4 ? 2025 : 2026;
         const int period = row <= 4 ? row : 1;
         model.Quarter_Results[row].Year = static_cast<std::uint16_t>(year);
         model.Quarter_Results[row].Period = static_cast<std::uint8_t>(period);
-        paths += Files_Between(model, Period_First_Day(model, year, period), Period_Last_Day(model, year, period));
+        paths +=
+            Files_Between(model, Period_First_Day(model, year, period), Period_Last_Day(model, year, period));
     }
     return paths;
 }
 
 // Five month rows: August to December 2026.
-QStringList Set_Month_Rows(Model &model, Row_Selections &rows)
-{
+QStringList Set_Month_Rows(Model &model, Row_Selections &rows) {
     QStringList paths;
     for (int row = 1; row <= Rows_Per_View; ++row) {
         const QDate first(2026, 7 + row, 1);
@@ -103,8 +99,7 @@ QStringList Set_Month_Rows(Model &model, Row_Selections &rows)
 }
 
 void Report(QTextStream &out, const char *name, const QStringList &files, double megabytes, Timing floor,
-            Timing view)
-{
+            Timing view) {
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
                .arg(QLatin1String(name), -24)
                .arg(files.size(), 5)
@@ -120,13 +115,13 @@ void Report(QTextStream &out, const char *name, const QStringList &files, double
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the day-file views of Telvo View."));
     parser.addHelpOption();
-    const QCommandLineOption runs_option(QStringLiteral("runs"), QStringLiteral("Timed runs per task (default 15)."),
+    const QCommandLineOption runs_option(QStringLiteral("runs"),
+                                         QStringLiteral("Timed runs per task (default 15)."),
                                          QStringLiteral("N"), QStringLiteral("15"));
     parser.addOption(runs_option);
     parser.process(application);
@@ -141,7 +136,8 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     QString error;
     const QString data_dir = dir.filePath(QStringLiteral("data"));
-    const int files = dir.isValid() ? Write_Benchmark_Data_Set(data_dir, Bench_ID, First_Day, Last_Day, 1, &error) : -1;
+    const int files =
+        dir.isValid() ? Write_Benchmark_Data_Set(data_dir, Bench_ID, First_Day, Last_Day, 1, &error) : -1;
     if (files < 0) {
         std::fprintf(stderr, "telvo-bench: cannot write the data set: %s\n", qPrintable(error));
         return 1;
@@ -153,12 +149,13 @@ int main(int argc, char *argv[])
     const QStringList statistics_files = Statistics_Files(model);
     const QStringList quarter_files = Set_Quarter_Rows(model);
     const QStringList month_files = Set_Month_Rows(model, rows);
-    const double all_megabytes = static_cast<double>(Read_Bytes(Files_Between(model, First_Day, Last_Day))) / 1e6;
+    const double all_megabytes =
+        static_cast<double>(Read_Bytes(Files_Between(model, First_Day, Last_Day))) / 1e6;
 
     out << "Data set: " << files << " day files of one device (64 channels, 96 records a day), "
-        << First_Day.toString(QStringLiteral("dd-MM-yyyy")) << " .. " << Last_Day.toString(QStringLiteral("dd-MM-yyyy"))
-        << ", " << QString::number(all_megabytes, 'f', 1) << " MB; times in ms, best and median of " << runs
-        << " warm runs\n\n";
+        << First_Day.toString(QStringLiteral("dd-MM-yyyy")) << " .. "
+        << Last_Day.toString(QStringLiteral("dd-MM-yyyy")) << ", " << QString::number(all_megabytes, 'f', 1)
+        << " MB; times in ms, best and median of " << runs << " warm runs\n\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
                .arg(QStringLiteral("task"), -24)
                .arg(QStringLiteral("files"), 5)
@@ -186,7 +183,8 @@ int main(int argc, char *argv[])
         runs);
     Report(out, "Read_Day_File only", statistics_files, statistics_megabytes, statistics_floor, read_only);
     const Timing statistics = Measure([&] { Collect_Statistics(model, 1, Today); }, runs);
-    Report(out, "statistics (2025-2026)", statistics_files, statistics_megabytes, statistics_floor, statistics);
+    Report(out, "statistics (2025-2026)", statistics_files, statistics_megabytes, statistics_floor,
+           statistics);
 
     const Timing quarter_floor = floor_of(quarter_files);
     const double quarter_megabytes = static_cast<double>(bytes) / 1e6;
@@ -202,8 +200,10 @@ int main(int argc, char *argv[])
     for (int w = 1; w <= 53; ++w)
         statistics_total += model.Statistics_Weeks.This_Year[w] + model.Statistics_Weeks.Last_Year[w];
     const bool met = statistics.Best <= 2.0 * statistics_floor.Best && statistics.Best < 60.0;
-    out << "\nStatistics visitors counted: " << statistics_total << "; quarter row 1 total: "
-        << model.Quarter_Results[1].Total << "; month row 1 total: " << model.Month_Results[1].Total << '\n'
-        << "Target (best statistics time within 2x the best floor and under 60 ms): " << (met ? "met" : "missed") << '\n';
+    out << "\nStatistics visitors counted: " << statistics_total
+        << "; quarter row 1 total: " << model.Quarter_Results[1].Total
+        << "; month row 1 total: " << model.Month_Results[1].Total << '\n'
+        << "Target (best statistics time within 2x the best floor and under 60 ms): "
+        << (met ? "met" : "missed") << '\n';
     return 0;
 }

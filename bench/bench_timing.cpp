@@ -14,17 +14,15 @@ namespace telvo {
 
 namespace {
 
-double Thread_Cpu_Ms()
-{
-    timespec now {};
+double Thread_Cpu_Ms() {
+    timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 } // namespace
 
-Timing Measure(const std::function<void()> &task, int runs)
-{
+Timing Measure(const std::function<void()> &task, int runs) {
     task();
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(runs));
@@ -42,8 +40,7 @@ Timing Measure(const std::function<void()> &task, int runs)
     return {times.front(), times[times.size() / 2], cpu_best};
 }
 
-std::int64_t Read_Bytes(const QStringList &paths)
-{
+std::int64_t Read_Bytes(const QStringList &paths) {
     std::array<char, 1 << 16> buffer;
     std::int64_t total = 0;
     for (const QString &path : paths) {

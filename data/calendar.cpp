@@ -22,8 +22,7 @@ constexpr std::array<int, 8> Last_Offset_Monday{0, 0, -1, -2, -3, +3, +2, +1};
 constexpr std::array<int, 8> Last_Offset_Sunday{0, -1, -2, -3, -4, +2, +1, 0};
 
 QDate Shifted(const Model &model, QDate date, const std::array<int, 8> &monday,
-              const std::array<int, 8> &sunday)
-{
+              const std::array<int, 8> &sunday) {
     if (!date.isValid())
         return {};
     const auto weekday = static_cast<std::size_t>(Day_Of_Week(date));
@@ -32,8 +31,7 @@ QDate Shifted(const Model &model, QDate date, const std::array<int, 8> &monday,
 
 // Reads an unsigned decimal part of a date text with the given number of
 // digits allowed; -1 when the part is anything else.
-int Date_Part(QStringView part, int min_digits, int max_digits)
-{
+int Date_Part(QStringView part, int min_digits, int max_digits) {
     if (part.size() < min_digits || part.size() > max_digits)
         return -1;
     int value = 0;
@@ -47,14 +45,12 @@ int Date_Part(QStringView part, int min_digits, int max_digits)
 
 } // namespace
 
-int Day_Of_Week(QDate date)
-{
+int Day_Of_Week(QDate date) {
     // QDate numbers Monday = 1 .. Sunday = 7.
     return date.isValid() ? date.dayOfWeek() % 7 + 1 : 0;
 }
 
-QDate First_Day_Of_Week1(Model &model, int year)
-{
+QDate First_Day_Of_Week1(Model &model, int year) {
     const QDate jan1(year, 1, 1);
     if (!jan1.isValid())
         return {};
@@ -63,8 +59,7 @@ QDate First_Day_Of_Week1(Model &model, int year)
     return Shifted(model, jan1, First_Offset_Monday, First_Offset_Sunday);
 }
 
-int Week_Number(Model &model, QDate date)
-{
+int Week_Number(Model &model, QDate date) {
     model.Week_In_Next_Year = false;
     if (!date.isValid())
         return 0;
@@ -87,33 +82,28 @@ int Week_Number(Model &model, QDate date)
     return week;
 }
 
-QDate First_Week_Day_At(const Model &model, int year, int month, int day)
-{
+QDate First_Week_Day_At(const Model &model, int year, int month, int day) {
     return Shifted(model, QDate(year, month, day), First_Offset_Monday, First_Offset_Sunday);
 }
 
-QDate Last_Week_Day_At(const Model &model, int year, int month, int day)
-{
+QDate Last_Week_Day_At(const Model &model, int year, int month, int day) {
     return Shifted(model, QDate(year, month, day), Last_Offset_Monday, Last_Offset_Sunday);
 }
 
-QDate Period_First_Day(const Model &model, int year, int period)
-{
+QDate Period_First_Day(const Model &model, int year, int period) {
     if (period < 1 || period > 4)
         return {};
     return First_Week_Day_At(model, year, 3 * period - 2, 1);
 }
 
-QDate Period_Last_Day(const Model &model, int year, int period)
-{
+QDate Period_Last_Day(const Model &model, int year, int period) {
     if (period < 1 || period > 4)
         return {};
     const int month = 3 * period;
     return Last_Week_Day_At(model, year, month, QDate(year, month, 1).daysInMonth());
 }
 
-QDate Date_Of_Text(const QString &text)
-{
+QDate Date_Of_Text(const QString &text) {
     const QStringView view(text);
     const qsizetype first = view.indexOf(u'-');
     const qsizetype second = first < 0 ? -1 : view.indexOf(u'-', first + 1);
@@ -127,8 +117,7 @@ QDate Date_Of_Text(const QString &text)
     return QDate(year, month, day); // invalid for a day or month out of range
 }
 
-QString Date_Text(QDate date)
-{
+QString Date_Text(QDate date) {
     if (!date.isValid())
         return {};
     return QString::asprintf("%02d-%02d-%04d", date.day(), date.month(), date.year());

@@ -33,16 +33,14 @@ public:
 
     char *Data() { return m_data.get(); }
 
-    void Shrink()
-    {
+    void Shrink() {
         if (m_capacity > Kept_Capacity) {
             m_data.reset();
             m_capacity = 0;
         }
     }
 
-    void Reserve(std::size_t size)
-    {
+    void Reserve(std::size_t size) {
         if (size <= m_capacity)
             return;
         std::size_t capacity = m_capacity == 0 ? 64 * 1024 : m_capacity;
@@ -60,8 +58,7 @@ private:
 class File_Descriptor {
 public:
     explicit File_Descriptor(int fd) : m_fd(fd) {}
-    ~File_Descriptor()
-    {
+    ~File_Descriptor() {
         if (m_fd >= 0)
             ::close(m_fd);
     }
@@ -76,8 +73,7 @@ private:
 
 // O_NONBLOCK keeps a FIFO named like a day file from blocking the open; only
 // regular files are read at all.
-int Open_Day_File(const QByteArray &path)
-{
+int Open_Day_File(const QByteArray &path) {
     const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
     int fd = ::open(path.constData(), flags);
     if (fd >= 0 || errno != ENOENT)
@@ -95,8 +91,7 @@ int Open_Day_File(const QByteArray &path)
 
 // Reads the whole regular file into the buffer; false when there is nothing
 // that can be read as a day file.
-bool Read_All(const QString &path, Read_Buffer &buffer, std::size_t &size)
-{
+bool Read_All(const QString &path, Read_Buffer &buffer, std::size_t &size) {
     const QByteArray local = QFile::encodeName(path);
     if (local.isEmpty() || local.contains('\0'))
         return false;
@@ -131,12 +126,12 @@ class Line_Reader {
 public:
     Line_Reader(const char *begin, const char *end) : m_next(begin), m_end(end) {}
 
-    bool Next(const char *&begin, const char *&end)
-    {
+    bool Next(const char *&begin, const char *&end) {
         if (m_next == m_end)
             return false;
         begin = m_next;
-        const auto *lf = static_cast<const char *>(std::memchr(m_next, '\n', static_cast<std::size_t>(m_end - m_next)));
+        const auto *lf =
+            static_cast<const char *>(std::memchr(m_next, '\n', static_cast<std::size_t>(m_end - m_next)));
         end = lf != nullptr ? lf : m_end;
         m_next = lf != nullptr ? lf + 1 : m_end;
         if (end != begin && end[-1] == '\r')
@@ -149,8 +144,7 @@ private:
     const char *m_end;
 };
 
-int Hex_Digit(char c)
-{
+int Hex_Digit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -160,16 +154,14 @@ int Hex_Digit(char c)
     return -1;
 }
 
-bool Is_Decimal_Digit(char c)
-{
+bool Is_Decimal_Digit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
 // The value of a field as a 32-bit two's complement number. Digit runs too
 // long for 32 bits wrap, which leaves the low 16 bits that the counts keep
 // exactly as a wider number would.
-std::uint32_t Convert_Wrapped(const char *p, const char *end)
-{
+std::uint32_t Convert_Wrapped(const char *p, const char *end) {
     while (p != end && *p == ' ')
         ++p;
     bool negative = false;
@@ -197,8 +189,7 @@ std::uint32_t Convert_Wrapped(const char *p, const char *end)
     return negative && p == end ? 0u - value : value;
 }
 
-int Slot_Of_Time(std::int32_t minutes)
-{
+int Slot_Of_Time(std::int32_t minutes) {
     if (minutes <= 0)
         return 1;
     if (minutes > 30 * Half_Hour_Slots)
@@ -206,8 +197,7 @@ int Slot_Of_Time(std::int32_t minutes)
     return (minutes + 29) / 30;
 }
 
-std::uint64_t Load_8(const char *p)
-{
+std::uint64_t Load_8(const char *p) {
     std::uint64_t word = 0;
     std::memcpy(&word, p, sizeof word);
     if constexpr (std::endian::native == std::endian::big)
@@ -219,8 +209,7 @@ constexpr std::uint64_t Low_Bits = 0x0101010101010101u;
 constexpr std::uint64_t High_Bits = 0x8080808080808080u;
 
 // The high bit of every byte of the word that equals c, and no other bit.
-std::uint64_t Bytes_Equal(std::uint64_t word, char c)
-{
+std::uint64_t Bytes_Equal(std::uint64_t word, char c) {
     const std::uint64_t x = word ^ (Low_Bits * static_cast<unsigned char>(c));
     return ~(((x & ~High_Bits) + ~High_Bits) | x) & High_Bits;
 }
@@ -228,21 +217,18 @@ std::uint64_t Bytes_Equal(std::uint64_t word, char c)
 // Number of bytes marked in a word from Bytes_Equal (a multiply adds up
 // their high bits, where a plain bit count would be a slow generic routine
 // on the baseline instruction set).
-int Bytes_Marked(std::uint64_t marks)
-{
+int Bytes_Marked(std::uint64_t marks) {
     return static_cast<int>(((marks >> 7) * Low_Bits) >> 56);
 }
 
 // The high bit of every byte of the word that is not a decimal digit.
-std::uint64_t Non_Digits(std::uint64_t word)
-{
+std::uint64_t Non_Digits(std::uint64_t word) {
     const std::uint64_t x = word ^ (Low_Bits * '0'); // a digit becomes 0..9
     return (x | ((x & ~High_Bits) + Low_Bits * 0x76)) & High_Bits;
 }
 
 // Number of leading decimal digits among the 8 bytes of the word (8 when all are).
-int Leading_Digits(std::uint64_t word)
-{
+int Leading_Digits(std::uint64_t word) {
     const std::uint64_t non_digit = Non_Digits(word);
     return non_digit == 0 ? 8 : std::countr_zero(non_digit) / 8;
 }
@@ -250,26 +236,24 @@ int Leading_Digits(std::uint64_t word)
 // Value of the first n (1..8) characters of the word, all decimal digits:
 // the digits move to the top of the word with zeros below them, and three
 // multiplies combine pairs, quads and the two halves.
-std::uint32_t Digits_Value(std::uint64_t word, int n)
-{
+std::uint32_t Digits_Value(std::uint64_t word, int n) {
     std::uint64_t v = (word - Low_Bits * '0') << (8 * (8 - n));
     v = v * 10 + (v >> 8);
-    v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32)))
-         + (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32))))
-        >> 32;
+    v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+         (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+        32;
     return static_cast<std::uint32_t>(v);
 }
 
 // Adds the field [begin, end) to a count.
-void Add_Field(std::uint16_t &count, const char *begin, const char *end)
-{
+void Add_Field(std::uint16_t &count, const char *begin, const char *end) {
     count = static_cast<std::uint16_t>(count + Convert_Wrapped(begin, end));
 }
 
 // Adds a field known to hold only decimal digits: one to eight of them are
 // converted without a loop.
-[[gnu::always_inline]] inline void Add_Digits_Field(std::uint16_t &count, const char *begin, const char *end)
-{
+[[gnu::always_inline]] inline void Add_Digits_Field(std::uint16_t &count, const char *begin,
+                                                    const char *end) {
     const auto length = static_cast<int>(end - begin);
     const std::uint32_t value = static_cast<unsigned>(length - 1) < 8 ? Digits_Value(Load_8(begin), length)
                                                                       : Convert_Wrapped(begin, end);
@@ -279,8 +263,8 @@ void Add_Field(std::uint16_t &count, const char *begin, const char *end)
 // Adds a field known to hold only blanks and decimal digits, as devices write
 // values right-aligned in blanks: the digits after the leading blanks count,
 // up to the next blank.
-[[gnu::always_inline]] inline void Add_Padded_Field(std::uint16_t &count, const char *begin, const char *end)
-{
+[[gnu::always_inline]] inline void Add_Padded_Field(std::uint16_t &count, const char *begin,
+                                                    const char *end) {
     const auto length = static_cast<int>(end - begin);
     if (static_cast<unsigned>(length - 1) >= 8) {
         count = static_cast<std::uint16_t>(count + Convert_Wrapped(begin, end));
@@ -310,8 +294,7 @@ struct Comma_Positions {
     bool Padded = true;      // every byte scanned is a digit, a comma or a blank
 };
 
-void Find_Commas(const char *begin, const char *end, Comma_Positions &commas)
-{
+void Find_Commas(const char *begin, const char *end, Comma_Positions &commas) {
     int count = 0;
     std::uint64_t all_blanks = 0;
     std::uint64_t all_others = 0;
@@ -349,8 +332,7 @@ void Find_Commas(const char *begin, const char *end, Comma_Positions &commas)
 }
 
 template <void Add(std::uint16_t &, const char *, const char *)>
-void Add_Fields(std::uint16_t *counts, const char *field, const char *end, const Comma_Positions &commas)
-{
+void Add_Fields(std::uint16_t *counts, const char *field, const char *end, const Comma_Positions &commas) {
     for (int i = 0; i < commas.Count; ++i) {
         const char *comma = commas.At[static_cast<std::size_t>(i)];
         Add(counts[i], field, comma);
@@ -361,8 +343,7 @@ void Add_Fields(std::uint16_t *counts, const char *field, const char *end, const
         Add(counts[commas.Count], field, end);
 }
 
-void Add_Record(Half_Hour_Table_Type &table, const char *line, const char *end)
-{
+void Add_Record(Half_Hour_Table_Type &table, const char *line, const char *end) {
     const auto hours = static_cast<std::int32_t>(Convert_Wrapped(line + 1, line + 3));
     const auto minutes = static_cast<std::int32_t>(Convert_Wrapped(line + 4, line + 6));
     std::uint16_t *const counts = table[Slot_Of_Time(hours * 60 + minutes)].Counts.Items.data();
@@ -381,8 +362,7 @@ void Add_Record(Half_Hour_Table_Type &table, const char *line, const char *end)
         Add_Fields<Add_Field>(counts, values, end, commas);
 }
 
-void Parse_Day_File(Model &model, const char *data, std::size_t size)
-{
+void Parse_Day_File(Model &model, const char *data, std::size_t size) {
     const auto *ctrl_z = static_cast<const char *>(std::memchr(data, Ctrl_Z, size));
     Line_Reader lines(data, ctrl_z != nullptr ? ctrl_z : data + size);
 
@@ -403,16 +383,14 @@ void Parse_Day_File(Model &model, const char *data, std::size_t size)
 
 } // namespace
 
-QString Day_File_Name(std::uint16_t id_number, const ID_Record &record, QDate date)
-{
+QString Day_File_Name(std::uint16_t id_number, const ID_Record &record, QDate date) {
     const int year = date.year() % 100;
-    return record.Data_Dir + u'/'
-        + QString::asprintf("DF%02d%02d%02d.%03u", year < 0 ? -year : year, date.month(), date.day(),
-                            static_cast<unsigned>(id_number));
+    return record.Data_Dir + u'/' +
+           QString::asprintf("DF%02d%02d%02d.%03u", year < 0 ? -year : year, date.month(), date.day(),
+                             static_cast<unsigned>(id_number));
 }
 
-void Read_Day_File(Model &model, const QString &path)
-{
+void Read_Day_File(Model &model, const QString &path) {
     Clear_Half_Hour_Table(model);
     model.Day_File_Header.clear();
 
@@ -423,10 +401,8 @@ void Read_Day_File(Model &model, const QString &path)
     buffer.Shrink();
 }
 
-std::uint16_t Convert_Day_File_Value(const char *begin, const char *end)
-{
+std::uint16_t Convert_Day_File_Value(const char *begin, const char *end) {
     return static_cast<std::uint16_t>(Convert_Wrapped(begin, end));
 }
 
 } // namespace telvo
-

@@ -12,13 +12,11 @@ constexpr int Slots_Per_Period = 6; // a table column covers three hours
 
 } // namespace
 
-bool Day_Row_Has_Data(const Row_Selection &row)
-{
+bool Day_Row_Has_Data(const Row_Selection &row) {
     return !row.Device_Text.isEmpty() && Zone_Is_Chosen(row) && !row.Period_Text.isEmpty();
 }
 
-void Collect_Day_View(Model &model, const Row_Selections &rows)
-{
+void Collect_Day_View(Model &model, const Row_Selections &rows) {
     Reset_Day_Results(model);
     Clear_Half_Hour_Table(model);
     for (int r = 1; r <= Rows_Per_View; ++r) {
@@ -38,8 +36,7 @@ void Collect_Day_View(Model &model, const Row_Selections &rows)
     }
 }
 
-Day_Table_Texts Fill_Day_Table(const Model &model, const Row_Selections &rows)
-{
+Day_Table_Texts Fill_Day_Table(const Model &model, const Row_Selections &rows) {
     Day_Table_Texts table;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const Row_Selection &row = rows[r];

@@ -5,9 +5,9 @@
 namespace telvo {
 
 struct Day_Table_Texts {
-    Per_Row<QString> Day_ID_Lab;              // device + ", " + zone
-    Per_Row<One_Based<QString, 8>> Day_Per;   // 3-hour periods 1..8
-    Per_Row<QString> DT_Lab;                  // day total
+    Per_Row<QString> Day_ID_Lab;            // device + ", " + zone
+    Per_Row<One_Based<QString, 8>> Day_Per; // 3-hour periods 1..8
+    Per_Row<QString> DT_Lab;                // day total
 };
 
 // Day_Results for the five rows (Period_Text is the row's date text).

@@ -5,8 +5,7 @@ namespace telvo {
 // Every slot is compared so that, when two slots carry the same name or
 // number, the higher slot is the one returned.
 
-std::uint16_t ID_Number_Of_Name(const Model &model, const QString &name)
-{
+std::uint16_t ID_Number_Of_Name(const Model &model, const QString &name) {
     std::uint16_t number = 0;
     for (int slot = 1; slot <= Device_Slots; ++slot) {
         if (model.ID_Names[slot] == name)
@@ -15,8 +14,7 @@ std::uint16_t ID_Number_Of_Name(const Model &model, const QString &name)
     return number;
 }
 
-QString ID_Name_Of_Number(const Model &model, std::uint16_t number)
-{
+QString ID_Name_Of_Number(const Model &model, std::uint16_t number) {
     QString name;
     for (int slot = 1; slot <= Device_Slots; ++slot) {
         if (model.ID_Numbers[slot] == number)
@@ -25,8 +23,7 @@ QString ID_Name_Of_Number(const Model &model, std::uint16_t number)
     return name;
 }
 
-void ID_Record_Of_Name(const Model &model, const QString &name, ID_Record &record)
-{
+void ID_Record_Of_Name(const Model &model, const QString &name, ID_Record &record) {
     int found = 0;
     for (int slot = 1; slot <= Device_Slots; ++slot) {
         if (model.ID_Names[slot] == name)

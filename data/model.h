@@ -20,7 +20,7 @@ inline constexpr int Max_Zone_Name = 30;
 inline constexpr int Max_ID_Name = 40;
 
 struct Zone_Record {
-    QString Name;                          // at most 30 characters
+    QString Name;                            // at most 30 characters
     One_Based<bool, Channel_Count> Channels; // true = channel belongs to the zone
 };
 
@@ -81,8 +81,7 @@ struct Graph_Titles_Record {
 enum class Row_Page { Day = 0, Week = 1, Quarter = 2, Month = 3 };
 inline constexpr int Row_Page_Count = 4;
 
-template <typename T>
-using Per_Row = One_Based<T, Rows_Per_View>;
+template <typename T> using Per_Row = One_Based<T, Rows_Per_View>;
 
 // The program-wide state: one object owned by the application (tests make a
 // fresh one per case) and handed to every module that reads or changes it.

@@ -5,8 +5,8 @@
 namespace telvo {
 
 struct Month_Table_Texts {
-    Per_Row<QString> Month_ID;     // row labels
-    Per_Row<QString> Month_Total;  // ID1_month_Total .. ID5_month_Total
+    Per_Row<QString> Month_ID;    // row labels
+    Per_Row<QString> Month_Total; // ID1_month_Total .. ID5_month_Total
     QString Month_Total_Label;
 };
 

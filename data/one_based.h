@@ -7,8 +7,7 @@ namespace telvo {
 
 // Rows, slots, channels and device slots are numbered from 1 throughout the
 // program; this array keeps that numbering so no call site has to shift by one.
-template <typename T, int N>
-struct One_Based {
+template <typename T, int N> struct One_Based {
     std::array<T, N> Items{};
 
     static constexpr int First = 1;

@@ -10,15 +10,13 @@ namespace {
 
 constexpr int Shown_Weeks = 13;
 
-QString Two_Digits(int n)
-{
+QString Two_Digits(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
 
-void Collect_Quarter(Model &model, const Row_Selections &rows)
-{
+void Collect_Quarter(Model &model, const Row_Selections &rows) {
     Reset_Quarter_Results(model);
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const Row_Selection &row = rows[r];
@@ -48,16 +46,14 @@ void Collect_Quarter(Model &model, const Row_Selections &rows)
     }
 }
 
-void Clear_Quarter_Weeks(Model &model)
-{
+void Clear_Quarter_Weeks(Model &model) {
     for (Quarter_Result &result : model.Quarter_Results) {
         result.Week.Fill(0);
         result.Total = 0;
     }
 }
 
-Quarter_Table_Texts Show_Quarter_Table(const Model &model)
-{
+Quarter_Table_Texts Show_Quarter_Table(const Model &model) {
     Quarter_Table_Texts table;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const Quarter_Result &result = model.Quarter_Results[r];
@@ -68,8 +64,7 @@ Quarter_Table_Texts Show_Quarter_Table(const Model &model)
     return table;
 }
 
-Quarter_Headers Set_Quarter_Table_Headers(const Model &model)
-{
+Quarter_Headers Set_Quarter_Table_Headers(const Model &model) {
     Quarter_Headers headers;
     for (int r = 1; r <= Rows_Per_View; ++r)
         headers.Quart_ID[r] = QStringLiteral("ID ") + Two_Digits(r);

@@ -10,8 +10,8 @@ struct Quarter_Table_Texts {
 };
 
 struct Quarter_Headers {
-    Per_Row<QString> Quart_ID;        // "ID 01" .. "ID 05"
-    One_Based<QString, 13> Quart_Wk;  // "Wk 01" .. "Wk 13"
+    Per_Row<QString> Quart_ID;       // "ID 01" .. "ID 05"
+    One_Based<QString, 13> Quart_Wk; // "Wk 01" .. "Wk 13"
     QString Quart_QT;
 };
 

@@ -19,8 +19,7 @@ constexpr QChar Bar(0x00A6);
 // Stores the week sums of the whole weeks of a year (those whose Thursday lies
 // in it) into weeks[1], weeks[2], ...
 void Collect_Year(Model &model, const Row_Device &device, int year,
-                  One_Based<std::int32_t, Statistics_Week_Count> &weeks)
-{
+                  One_Based<std::int32_t, Statistics_Week_Count> &weeks) {
     const QDate first = First_Week_Day_At(model, year, 1, 1);
     const QDate last = Last_Week_Day_At(model, year, 12, 31);
     if (!first.isValid() || !last.isValid())
@@ -36,27 +35,24 @@ void Collect_Year(Model &model, const Row_Device &device, int year,
     }
 }
 
-QString Separated(const QString &line, int spaces, const QString &value)
-{
+QString Separated(const QString &line, int spaces, const QString &value) {
     return line + Bar + QString(spaces, QLatin1Char(' ')) + value;
 }
 
 } // namespace
 
-void Clear_Statistics(Model &model)
-{
+void Clear_Statistics(Model &model) {
     model.Statistics_Weeks.This_Year.Fill(0);
     model.Statistics_Weeks.Last_Year.Fill(0);
 }
 
-QString Collect_Statistics(Model &model, int slot, QDate today)
-{
+QString Collect_Statistics(Model &model, int slot, QDate today) {
     Clear_Statistics(model);
     const int year = today.year();
     const bool known_slot = slot >= 1 && slot <= Device_Slots;
-    const QString title = model.Texts.Lang_Year_Label + QLatin1Char(' ') + Int_To_Text(year - 1)
-        + QStringLiteral(" - ") + Int_To_Text(year) + QStringLiteral(", ")
-        + (known_slot ? model.ID_Names[slot] : QString());
+    const QString title = model.Texts.Lang_Year_Label + QLatin1Char(' ') + Int_To_Text(year - 1) +
+                          QStringLiteral(" - ") + Int_To_Text(year) + QStringLiteral(", ") +
+                          (known_slot ? model.ID_Names[slot] : QString());
     if (!known_slot || !today.isValid())
         return title;
 
@@ -69,8 +65,7 @@ QString Collect_Statistics(Model &model, int slot, QDate today)
     return title;
 }
 
-QStringList Show_Statistics_List(const Model &model)
-{
+QStringList Show_Statistics_List(const Model &model) {
     const Statistics_Weeks_Record &weeks = model.Statistics_Weeks;
     QStringList lines;
     lines.reserve(Statistics_Week_Count);
@@ -83,36 +78,35 @@ QStringList Show_Statistics_List(const Model &model)
         this_sum += this_week;
         last_sum += last_week;
 
-        QString line = model.Texts.Lang_Week + QLatin1Char(' ')
-            + QStringLiteral("%1").arg(w, 2, 10, QLatin1Char('0'));
+        QString line =
+            model.Texts.Lang_Week + QLatin1Char(' ') + QStringLiteral("%1").arg(w, 2, 10, QLatin1Char('0'));
         line = Pad_To_Column(line, 11);
         line = Pad_To_Column(Separated(line, 1, Int_To_Text(this_week)), 22);
         line = Pad_To_Column(Separated(line, 2, QString::number(this_sum)), 37);
         line = Pad_To_Column(Separated(line, 2, Int_To_Text(last_week)), 48);
         line = Pad_To_Column(Separated(line, 2, QString::number(last_sum)), 63);
         line = Pad_To_Column(Separated(line, 2, Percentage_Text(this_week, last_week)), 74);
-        line = Pad_To_Column(Separated(line + QStringLiteral("% "), 2, Percentage_Text(this_sum, last_sum)), 86);
+        line =
+            Pad_To_Column(Separated(line + QStringLiteral("% "), 2, Percentage_Text(this_sum, last_sum)), 86);
         line += QStringLiteral("% ") + Bar;
         lines.append(line);
     }
     return lines;
 }
 
-QString Pad_To_Column(const QString &text, int n)
-{
+QString Pad_To_Column(const QString &text, int n) {
     if (text.size() >= n)
         return text + QLatin1Char(' ');
     return text.leftJustified(n, QLatin1Char(' '));
 }
 
-QString Percentage_Text(std::int64_t a, std::int64_t b)
-{
+QString Percentage_Text(std::int64_t a, std::int64_t b) {
     if (a == 0 || b == 0)
         return QStringLiteral("---");
     // Multiplying before dividing keeps whole percentages exact (129 against 100
     // is 29, not 28.999...).
-    const double p = std::trunc((static_cast<double>(a) - static_cast<double>(b)) * 100.0
-                                / static_cast<double>(b));
+    const double p =
+        std::trunc((static_cast<double>(a) - static_cast<double>(b)) * 100.0 / static_cast<double>(b));
     if (p == 0)
         return QStringLiteral("0");
     const QString digits = QString::number(p, 'f', 0);

@@ -4,15 +4,13 @@
 
 namespace telvo {
 
-QString Int_To_Text(std::int32_t n)
-{
+QString Int_To_Text(std::int32_t n) {
     return QString::number(n);
 }
 
 namespace {
 
-int Digit_Value(char16_t c, int base)
-{
+int Digit_Value(char16_t c, int base) {
     if (c >= u'0' && c <= u'9')
         return c - u'0';
     if (base == 16 && c >= u'a' && c <= u'f')
@@ -24,8 +22,7 @@ int Digit_Value(char16_t c, int base)
 
 } // namespace
 
-std::int32_t Text_To_Int(const QString &text)
-{
+std::int32_t Text_To_Int(const QString &text) {
     const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
     const char16_t *const end = p + text.size();
 

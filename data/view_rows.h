@@ -9,8 +9,7 @@
 namespace telvo {
 
 // A row's zone counts as chosen only for one of the six zones of a device.
-inline bool Zone_Is_Chosen(const Row_Selection &row)
-{
+inline bool Zone_Is_Chosen(const Row_Selection &row) {
     return row.Zone_Index >= 0 && row.Zone_Index < Zones_Per_Device;
 }
 
@@ -31,8 +30,7 @@ std::int32_t Zone_Total_Of_Day(Model &model, const Row_Device &device, int zone,
 
 // The views keep their totals in 32 bits; a sum past that range wraps instead
 // of overflowing.
-inline std::int32_t Add_Wrapping(std::int32_t a, std::int32_t b)
-{
+inline std::int32_t Add_Wrapping(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 

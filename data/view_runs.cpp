@@ -4,8 +4,7 @@
 
 namespace telvo {
 
-std::optional<Row_Page> Row_Page_Of_View(int view_kind)
-{
+std::optional<Row_Page> Row_Page_Of_View(int view_kind) {
     switch (view_kind) {
     case Day_View_Kind:
         return Row_Page::Day;
@@ -21,8 +20,7 @@ std::optional<Row_Page> Row_Page_Of_View(int view_kind)
     }
 }
 
-View_Tables Run_View(Model &model, int view_kind, const Row_Selections &rows, QDate today)
-{
+View_Tables Run_View(Model &model, int view_kind, const Row_Selections &rows, QDate today) {
     View_Tables tables;
     switch (view_kind) {
     case Day_View_Kind:

@@ -36,7 +36,7 @@ struct View_Tables {
     Week_QF_Table_Texts Week_QF;
     Month_Table_Texts Month;
     Quarter_Table_Texts Quarter;
-    QString Statistics_Title;      // Stat_Location_Name_Lab
+    QString Statistics_Title; // Stat_Location_Name_Lab
     QStringList Statistics_List;
 };
 

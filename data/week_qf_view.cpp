@@ -9,8 +9,7 @@ namespace telvo {
 namespace {
 
 // Record of the last slot carrying the ID number; none when no slot does.
-const ID_Record *Record_Of_Number(const Model &model, std::uint16_t id_number)
-{
+const ID_Record *Record_Of_Number(const Model &model, std::uint16_t id_number) {
     const ID_Record *found = nullptr;
     for (int k = 1; k <= Device_Slots; ++k) {
         if (model.ID_Numbers[k] == id_number)
@@ -19,15 +18,13 @@ const ID_Record *Record_Of_Number(const Model &model, std::uint16_t id_number)
     return found;
 }
 
-int Partner_Of(int channel)
-{
+int Partner_Of(int channel) {
     return channel % 2 == 1 ? channel + 1 : channel - 1;
 }
 
 // 100 * out / in rounded to the nearest integer, halves to the even neighbour.
 // Integer arithmetic keeps exact halves exact.
-std::int64_t Rounded_Percentage(std::int64_t in, std::int64_t out)
-{
+std::int64_t Rounded_Percentage(std::int64_t in, std::int64_t out) {
     const std::int64_t scaled = 100 * out;
     std::int64_t quotient = scaled / in;
     const std::int64_t twice_rest = 2 * (scaled % in);
@@ -38,8 +35,7 @@ std::int64_t Rounded_Percentage(std::int64_t in, std::int64_t out)
 
 } // namespace
 
-std::uint8_t Day_Quality_Factor(const Model &model, std::uint16_t id_number)
-{
+std::uint8_t Day_Quality_Factor(const Model &model, std::uint16_t id_number) {
     static const QString marker = QStringLiteral(",Qf=");
     const qsizetype at = model.Day_File_Header.indexOf(marker);
     if (at >= 0) {
@@ -68,23 +64,21 @@ std::uint8_t Day_Quality_Factor(const Model &model, std::uint16_t id_number)
     return static_cast<std::uint8_t>(Rounded_Percentage(in, out));
 }
 
-Per_Row<QString> Collect_Week_QF(Model &model, const Row_Selections &rows)
-{
+Per_Row<QString> Collect_Week_QF(Model &model, const Row_Selections &rows) {
     Per_Row<QString> info;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const Row_Selection &row = rows[r];
         const QDate date = model.Week_Dates[r];
         if (row.Device_Text.isEmpty() || row.Zone_Text.isEmpty() || !date.isValid())
             continue;
-        info[r] = model.Texts.Lang_Week + QLatin1Char(' ') + Int_To_Text(Week_Number(model, date))
-            + QStringLiteral(", ") + row.Device_Text + QStringLiteral(", ") + row.Zone_Text;
+        info[r] = model.Texts.Lang_Week + QLatin1Char(' ') + Int_To_Text(Week_Number(model, date)) +
+                  QStringLiteral(", ") + row.Device_Text + QStringLiteral(", ") + row.Zone_Text;
     }
     Collect_Week(model, rows, 2);
     return info;
 }
 
-Week_QF_Table_Texts Show_Week_QF_Table(const Model &model, const Per_Row<QString> &info)
-{
+Week_QF_Table_Texts Show_Week_QF_Table(const Model &model, const Per_Row<QString> &info) {
     Week_QF_Table_Texts table;
     table.Info2 = info;
     for (int r = 1; r <= Rows_Per_View; ++r) {
@@ -94,8 +88,7 @@ Week_QF_Table_Texts Show_Week_QF_Table(const Model &model, const Per_Row<QString
     return table;
 }
 
-void Clear_Week_QF(Model &model)
-{
+void Clear_Week_QF(Model &model) {
     for (Week_Result &result : model.Week_Results) {
         for (Week_Day_Result &day : result.Day)
             day.QF = 0;

@@ -7,8 +7,8 @@
 namespace telvo {
 
 struct Week_QF_Table_Texts {
-    Per_Row<QString> Info2;                // row headers inside the table
-    Per_Row<One_Based<QString, 7>> QF;     // factors at positions 1..7
+    Per_Row<QString> Info2;            // row headers inside the table
+    Per_Row<One_Based<QString, 7>> QF; // factors at positions 1..7
 };
 
 // QF of the day file just read for the device with the ID number.

@@ -11,22 +11,19 @@ namespace {
 
 constexpr int Days_Per_Week = 7;
 
-bool Row_Has_Week(const Model &model, const Row_Selection &row, int r)
-{
+bool Row_Has_Week(const Model &model, const Row_Selection &row, int r) {
     return !row.Period_Text.isEmpty() && model.Week_Dates[r].isValid();
 }
 
 } // namespace
 
-QDate First_Day_Of_Row_Week(const Model &model, QDate date)
-{
+QDate First_Day_Of_Row_Week(const Model &model, QDate date) {
     const int weekday = Day_Of_Week(date); // 1 = Sunday .. 7 = Saturday
     const int days_back = model.Sunday_Is_Day_One ? weekday - 1 : (weekday + 5) % Days_Per_Week;
     return date.addDays(-days_back);
 }
 
-void Collect_Week(Model &model, const Row_Selections &rows, int mode)
-{
+void Collect_Week(Model &model, const Row_Selections &rows, int mode) {
     if (mode != 1 && mode != 2)
         return;
     for (int r = 1; r <= Rows_Per_View; ++r) {
@@ -53,8 +50,7 @@ void Collect_Week(Model &model, const Row_Selections &rows, int mode)
     }
 }
 
-void Clear_Week_Totals(Model &model)
-{
+void Clear_Week_Totals(Model &model) {
     for (Week_Result &result : model.Week_Results) {
         for (Week_Day_Result &day : result.Day)
             day.Total = 0;
@@ -62,8 +58,7 @@ void Clear_Week_Totals(Model &model)
     }
 }
 
-Week_Table_Texts Show_Week_Table(Model &model, const Row_Selections &rows)
-{
+Week_Table_Texts Show_Week_Table(Model &model, const Row_Selections &rows) {
     Week_Table_Texts table;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const Week_Result &result = model.Week_Results[r];
@@ -77,15 +72,15 @@ Week_Table_Texts Show_Week_Table(Model &model, const Row_Selections &rows)
     return table;
 }
 
-Week_Headers Set_Week_Headers(const Model &model)
-{
+Week_Headers Set_Week_Headers(const Model &model) {
     const Language_Texts &t = model.Texts;
     Week_Headers headers;
-    headers.Day_Names = model.Sunday_Is_Day_One
-        ? One_Based<QString, 7>{{t.Lang_Sunday, t.Lang_Monday, t.Lang_Tuesday, t.Lang_Wednesday,
-                                 t.Lang_Thursday, t.Lang_Friday, t.Lang_Saturday}}
-        : One_Based<QString, 7>{{t.Lang_Monday, t.Lang_Tuesday, t.Lang_Wednesday, t.Lang_Thursday,
-                                 t.Lang_Friday, t.Lang_Saturday, t.Lang_Sunday}};
+    headers.Day_Names =
+        model.Sunday_Is_Day_One
+            ? One_Based<QString, 7>{{t.Lang_Sunday, t.Lang_Monday, t.Lang_Tuesday, t.Lang_Wednesday,
+                                     t.Lang_Thursday, t.Lang_Friday, t.Lang_Saturday}}
+            : One_Based<QString, 7>{{t.Lang_Monday, t.Lang_Tuesday, t.Lang_Wednesday, t.Lang_Thursday,
+                                     t.Lang_Friday, t.Lang_Saturday, t.Lang_Sunday}};
     headers.WT_Lab = t.Lang_Week_Total;
     headers.WeekNr_Label = t.Lang_Week;
     return headers;

@@ -5,10 +5,10 @@
 namespace telvo {
 
 struct Week_Table_Texts {
-    Per_Row<QString> Week_ID_Lab;          // "1".."5"
-    Per_Row<One_Based<QString, 7>> Day;    // day totals at positions 1..7
-    Per_Row<QString> WT;                   // week totals
-    Per_Row<QString> Wnr;                  // week numbers, empty for rows without a week
+    Per_Row<QString> Week_ID_Lab;       // "1".."5"
+    Per_Row<One_Based<QString, 7>> Day; // day totals at positions 1..7
+    Per_Row<QString> WT;                // week totals
+    Per_Row<QString> Wnr;               // week numbers, empty for rows without a week
 };
 
 struct Week_Headers {

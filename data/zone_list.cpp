@@ -4,8 +4,7 @@
 
 namespace telvo {
 
-QStringList Fill_Zone_List(Model &model, Row_Page page, int row, const QString &device_text)
-{
+QStringList Fill_Zone_List(Model &model, Row_Page page, int row, const QString &device_text) {
     ID_Record &list_record = model.Zone_List_Record;
     // The Total zone name stays from the record copied last.
     for (int z = 1; z < Zones_Per_Device; ++z)
@@ -33,8 +32,7 @@ QStringList Fill_Zone_List(Model &model, Row_Page page, int row, const QString &
     return names;
 }
 
-QStringList ID_List(const Model &model)
-{
+QStringList ID_List(const Model &model) {
     QStringList names;
     names.reserve(Device_Slots);
     for (const QString &name : model.ID_Names)

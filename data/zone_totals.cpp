@@ -17,8 +17,7 @@ struct Channel_List {
     const std::size_t *end() const { return Index.data() + Size; }
 };
 
-Channel_List Selected_Channels(const ID_Record &record, int zone)
-{
+Channel_List Selected_Channels(const ID_Record &record, int zone) {
     Channel_List list;
     if (zone < 0 || zone >= Zones_Per_Device)
         return list;
@@ -32,13 +31,11 @@ Channel_List Selected_Channels(const ID_Record &record, int zone)
 
 // Channels pair up as (1,2), (3,4) ...: in 0-based indexes a channel and its
 // partner differ only in the lowest bit.
-std::size_t Partner(std::size_t index)
-{
+std::size_t Partner(std::size_t index) {
     return index ^ 1u;
 }
 
-std::uint16_t Scaled(std::uint16_t count, double factor)
-{
+std::uint16_t Scaled(std::uint16_t count, double factor) {
     // Factors are never negative and a count times a factor stays far below
     // 2^63, so the 64-bit conversion is exact; storing keeps the low 16 bits
     // like every other count that outgrows them.
@@ -47,8 +44,7 @@ std::uint16_t Scaled(std::uint16_t count, double factor)
 
 // Scales the incoming (odd) and outgoing (even) channels of the whole day so
 // that the zone's two directions come to the same total.
-void Balance(Half_Hour_Table_Type &table, const Channel_List &channels)
-{
+void Balance(Half_Hour_Table_Type &table, const Channel_List &channels) {
     std::int64_t s = 0;
     std::int64_t p = 0;
     for (const Half_Hour_Slot &slot : table) {
@@ -73,8 +69,7 @@ void Balance(Half_Hour_Table_Type &table, const Channel_List &channels)
 
 } // namespace
 
-std::int32_t Zone_Day_Total(const Model &model, int zone, const ID_Record &record)
-{
+std::int32_t Zone_Day_Total(const Model &model, int zone, const ID_Record &record) {
     const Channel_List channels = Selected_Channels(record, zone);
     std::int32_t total = 0;
     for (const Half_Hour_Slot &slot : model.Half_Hour_Table) {
@@ -84,8 +79,7 @@ std::int32_t Zone_Day_Total(const Model &model, int zone, const ID_Record &recor
     return total;
 }
 
-void Zone_In_Out(Model &model, int zone, Day_Result &row, const ID_Record &record)
-{
+void Zone_In_Out(Model &model, int zone, Day_Result &row, const ID_Record &record) {
     const Channel_List channels = Selected_Channels(record, zone);
     if (model.Enable_Day_Tab1 && model.Enable_Day_Balance)
         Balance(model.Half_Hour_Table, channels);

@@ -15,13 +15,11 @@ namespace {
 // The lines of one EXP file; every line, the last included, ends with CR LF.
 class Exp_Text {
 public:
-    explicit Exp_Text(const char *kind)
-    {
+    explicit Exp_Text(const char *kind) {
         Add(QStringLiteral("Kesmar,Customer,Counting,,%1 data,,").arg(QLatin1String(kind)));
         Add(QString());
     }
-    void Add(const QString &line)
-    {
+    void Add(const QString &line) {
         Text += line;
         Text += QLatin1String("\r\n");
     }
@@ -33,44 +31,39 @@ private:
 
 // Period, device and zone joined by ", "; with all three empty the label is
 // the bare separators (4 characters) and the row has no label.
-QString Row_Label(const Row_Selection &row)
-{
-    const QString label = row.Period_Text + QLatin1String(", ") + row.Device_Text
-                          + QLatin1String(", ") + row.Zone_Text;
+QString Row_Label(const Row_Selection &row) {
+    const QString label =
+        row.Period_Text + QLatin1String(", ") + row.Device_Text + QLatin1String(", ") + row.Zone_Text;
     return label.size() == 4 ? QString() : label;
 }
 
 // The label of a week or week QF row: week number and year of the row's week,
 // device and zone.
-QString Week_Row_Label(Model &model, const Row_Selection &row, int r)
-{
+QString Week_Row_Label(Model &model, const Row_Selection &row, int r) {
     const QString &date_text = model.Week_Date_Texts[r];
     QString week_part;
     if (!date_text.isEmpty() && model.Week_Dates[r].isValid()) {
-        week_part = Int_To_Text(Week_Number(model, model.Week_Dates[r])) + QLatin1String(", ")
-                    + model.Texts.Lang_Year + QLatin1String(": ") + date_text.mid(6, 4);
+        week_part = Int_To_Text(Week_Number(model, model.Week_Dates[r])) + QLatin1String(", ") +
+                    model.Texts.Lang_Year + QLatin1String(": ") + date_text.mid(6, 4);
     }
     if (week_part.isEmpty() && row.Device_Text.isEmpty() && row.Zone_Text.isEmpty())
         return QString();
-    return model.Texts.Lang_Week + QLatin1String(": ") + week_part + QLatin1String(", ")
-           + row.Device_Text + QLatin1String(", ") + row.Zone_Text;
+    return model.Texts.Lang_Week + QLatin1String(": ") + week_part + QLatin1String(", ") + row.Device_Text +
+           QLatin1String(", ") + row.Zone_Text;
 }
 
 // Heading of the week and week QF exports: the day names in the order the
 // week table titles its columns, then the week total heading.
-QString Week_Heading(const Model &model)
-{
+QString Week_Heading(const Model &model) {
     const Language_Texts &t = model.Texts;
-    QStringList names = {t.Lang_Monday, t.Lang_Tuesday, t.Lang_Wednesday, t.Lang_Thursday,
+    QStringList names = {t.Lang_Monday, t.Lang_Tuesday,  t.Lang_Wednesday, t.Lang_Thursday,
                          t.Lang_Friday, t.Lang_Saturday, t.Lang_Sunday};
     if (model.Sunday_Is_Day_One)
         names.move(6, 0);
     return QLatin1String(",,,,") + names.join(QLatin1Char(',')) + QLatin1Char(',') + t.Lang_Week_Total;
 }
 
-template <int N>
-QString Joined(const One_Based<QString, N> &captions)
-{
+template <int N> QString Joined(const One_Based<QString, N> &captions) {
     QStringList parts;
     for (const QString &caption : captions)
         parts.append(caption);
@@ -79,8 +72,7 @@ QString Joined(const One_Based<QString, N> &captions)
 
 } // namespace
 
-QByteArray Day_Tabel_Bytes(const Model &model, const Row_Selections &rows, const Day_Table_Texts &table)
-{
+QByteArray Day_Tabel_Bytes(const Model &model, const Row_Selections &rows, const Day_Table_Texts &table) {
     Exp_Text exp("Day");
     QString heading = QStringLiteral(",,,");
     for (int h = 1; h <= 24; ++h)
@@ -101,20 +93,18 @@ QByteArray Day_Tabel_Bytes(const Model &model, const Row_Selections &rows, const
     return exp.Bytes();
 }
 
-QByteArray Week_Tabel_Bytes(Model &model, const Row_Selections &rows, const Week_Table_Texts &table)
-{
+QByteArray Week_Tabel_Bytes(Model &model, const Row_Selections &rows, const Week_Table_Texts &table) {
     Exp_Text exp("Week");
     exp.Add(Week_Heading(model));
     exp.Add(QString());
     for (int r = 1; r <= Rows_Per_View; ++r) {
-        exp.Add(Week_Row_Label(model, rows[r], r) + QLatin1Char(',') + Joined(table.Day[r])
-                + QLatin1Char(',') + table.WT[r]);
+        exp.Add(Week_Row_Label(model, rows[r], r) + QLatin1Char(',') + Joined(table.Day[r]) +
+                QLatin1Char(',') + table.WT[r]);
     }
     return exp.Bytes();
 }
 
-QByteArray WeekQF_Tabel_Bytes(Model &model, const Row_Selections &rows, const Week_QF_Table_Texts &table)
-{
+QByteArray WeekQF_Tabel_Bytes(Model &model, const Row_Selections &rows, const Week_QF_Table_Texts &table) {
     Exp_Text exp("WeekQF");
     exp.Add(Week_Heading(model));
     exp.Add(QString());
@@ -123,8 +113,7 @@ QByteArray WeekQF_Tabel_Bytes(Model &model, const Row_Selections &rows, const We
     return exp.Bytes();
 }
 
-QByteArray Month_Tabel_Bytes(const Model &model, const Row_Selections &rows)
-{
+QByteArray Month_Tabel_Bytes(const Model &model, const Row_Selections &rows) {
     Exp_Text exp("Month");
     QString heading = QStringLiteral(",,,Day:,");
     for (int d = 1; d <= 31; ++d)
@@ -141,8 +130,7 @@ QByteArray Month_Tabel_Bytes(const Model &model, const Row_Selections &rows)
     return exp.Bytes();
 }
 
-QByteArray Quart_Tabel_Bytes(const Model &model, const Row_Selections &rows)
-{
+QByteArray Quart_Tabel_Bytes(const Model &model, const Row_Selections &rows) {
     Exp_Text exp("Quart");
     QString heading = QStringLiteral(",,,,");
     for (int w = 1; w <= 13; ++w)
@@ -159,15 +147,13 @@ QByteArray Quart_Tabel_Bytes(const Model &model, const Row_Selections &rows)
     return exp.Bytes();
 }
 
-QByteArray Statistics_Tabel_Bytes(const Model &model)
-{
+QByteArray Statistics_Tabel_Bytes(const Model &model) {
     const Language_Texts &t = model.Texts;
     const int location = model.Statistics_Location;
     Exp_Text exp("Statistics");
     exp.Add(location >= 1 && location <= Device_Slots ? model.ID_Names[location] : QString());
     exp.Add(QString());
-    exp.Add(QStringList{t.Lang_Week,
-                        t.Lang_This_Year + QLatin1Char(' ') + t.Lang_Week_Total_Stat,
+    exp.Add(QStringList{t.Lang_Week, t.Lang_This_Year + QLatin1Char(' ') + t.Lang_Week_Total_Stat,
                         t.Lang_This_Year + QLatin1Char(' ') + t.Lang_Cumulative_Total,
                         t.Lang_Last_Year + QLatin1Char(' ') + t.Lang_Week_Total_Stat,
                         t.Lang_Last_Year + QLatin1Char(' ') + t.Lang_Cumulative_Total,
@@ -183,17 +169,16 @@ QByteArray Statistics_Tabel_Bytes(const Model &model)
         this_sum += this_week;
         last_sum += last_week;
         exp.Add(QStringList{t.Lang_Week + QStringLiteral(" %1").arg(w, 2, 10, QLatin1Char('0')),
-                            QString::number(this_week), QString::number(this_sum),
-                            QString::number(last_week), QString::number(last_sum),
-                            Percentage_Text(this_week, last_week), Percentage_Text(this_sum, last_sum)}
-                    .join(QLatin1Char(','))
-                + QLatin1Char(','));
+                            QString::number(this_week), QString::number(this_sum), QString::number(last_week),
+                            QString::number(last_sum), Percentage_Text(this_week, last_week),
+                            Percentage_Text(this_sum, last_sum)}
+                    .join(QLatin1Char(',')) +
+                QLatin1Char(','));
     }
     return exp.Bytes();
 }
 
-bool Write_File_Atomically(const QString &path, const QByteArray &bytes, QString *error)
-{
+bool Write_File_Atomically(const QString &path, const QByteArray &bytes, QString *error) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
@@ -204,35 +189,29 @@ bool Write_File_Atomically(const QString &path, const QByteArray &bytes, QString
 }
 
 bool Day_Tabel_Export(const QString &path, const Model &model, const Row_Selections &rows,
-                      const Day_Table_Texts &table, QString *error)
-{
+                      const Day_Table_Texts &table, QString *error) {
     return Write_File_Atomically(path, Day_Tabel_Bytes(model, rows, table), error);
 }
 
 bool Week_Tabel_Export(const QString &path, Model &model, const Row_Selections &rows,
-                       const Week_Table_Texts &table, QString *error)
-{
+                       const Week_Table_Texts &table, QString *error) {
     return Write_File_Atomically(path, Week_Tabel_Bytes(model, rows, table), error);
 }
 
 bool WeekQF_Tabel_Export(const QString &path, Model &model, const Row_Selections &rows,
-                         const Week_QF_Table_Texts &table, QString *error)
-{
+                         const Week_QF_Table_Texts &table, QString *error) {
     return Write_File_Atomically(path, WeekQF_Tabel_Bytes(model, rows, table), error);
 }
 
-bool Month_Tabel_Export(const QString &path, const Model &model, const Row_Selections &rows, QString *error)
-{
+bool Month_Tabel_Export(const QString &path, const Model &model, const Row_Selections &rows, QString *error) {
     return Write_File_Atomically(path, Month_Tabel_Bytes(model, rows), error);
 }
 
-bool Quart_Tabel_Export(const QString &path, const Model &model, const Row_Selections &rows, QString *error)
-{
+bool Quart_Tabel_Export(const QString &path, const Model &model, const Row_Selections &rows, QString *error) {
     return Write_File_Atomically(path, Quart_Tabel_Bytes(model, rows), error);
 }
 
-bool Statistics_Tabel_Export(const QString &path, const Model &model, QString *error)
-{
+bool Statistics_Tabel_Export(const QString &path, const Model &model, QString *error) {
     return Write_File_Atomically(path, Statistics_Tabel_Bytes(model), error);
 }
 

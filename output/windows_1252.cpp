@@ -10,14 +10,12 @@ namespace {
 // undefined stand for the control characters of the same number, so they
 // survive a round trip as the platform's own conversion does.
 constexpr std::array<char16_t, 32> High_Block = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char Byte_Of(char32_t code_point)
-{
+char Byte_Of(char32_t code_point) {
     if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF))
         return static_cast<char>(code_point);
     for (std::size_t i = 0; i < High_Block.size(); ++i) {
@@ -29,8 +27,7 @@ char Byte_Of(char32_t code_point)
 
 } // namespace
 
-QByteArray To_Windows_1252(const QString &text)
-{
+QByteArray To_Windows_1252(const QString &text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -48,8 +45,7 @@ QByteArray To_Windows_1252(const QString &text)
     return bytes;
 }
 
-QString From_Windows_1252(const QByteArray &bytes)
-{
+QString From_Windows_1252(const QByteArray &bytes) {
     QString text;
     text.reserve(bytes.size());
     for (const char byte : bytes) {

@@ -8,8 +8,7 @@ namespace telvo {
 
 namespace {
 
-QString Escaped(const QString &value)
-{
+QString Escaped(const QString &value) {
     QString out;
     out.reserve(value.size());
     for (const QChar c : value) {
@@ -27,8 +26,7 @@ QString Escaped(const QString &value)
 
 // A backslash that does not start one of the three escapes is kept as it stands,
 // so hand-written values with other backslashes survive.
-QString Unescaped(QStringView text)
-{
+QString Unescaped(QStringView text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -46,12 +44,13 @@ QString Unescaped(QStringView text)
     return out;
 }
 
-QString Folded(const QString &name) { return name.toCaseFolded(); }
+QString Folded(const QString &name) {
+    return name.toCaseFolded();
+}
 
 } // namespace
 
-bool Ini_Store::Load(const QString &path, QString *error)
-{
+bool Ini_Store::Load(const QString &path, QString *error) {
     Sections.clear();
     Section_Index.clear();
     QFile file(path);
@@ -72,8 +71,7 @@ bool Ini_Store::Load(const QString &path, QString *error)
     return true;
 }
 
-void Ini_Store::Parse(const QByteArray &content)
-{
+void Ini_Store::Parse(const QByteArray &content) {
     Sections.clear();
     Section_Index.clear();
 
@@ -115,8 +113,7 @@ void Ini_Store::Parse(const QByteArray &content)
     }
 }
 
-bool Ini_Store::Save(const QString &path, QString *error) const
-{
+bool Ini_Store::Save(const QString &path, QString *error) const {
     QSaveFile file(path);
     const auto fail = [&] {
         if (error)
@@ -141,8 +138,7 @@ bool Ini_Store::Save(const QString &path, QString *error) const
     return true;
 }
 
-QByteArray Ini_Store::Serialize() const
-{
+QByteArray Ini_Store::Serialize() const {
     QString out;
     for (const Section &section : Sections) {
         if (!out.isEmpty())
@@ -160,8 +156,7 @@ QByteArray Ini_Store::Serialize() const
     return out.toUtf8();
 }
 
-const Ini_Store::Entry *Ini_Store::Find(const QString &section, const QString &name) const
-{
+const Ini_Store::Entry *Ini_Store::Find(const QString &section, const QString &name) const {
     const auto s = Section_Index.constFind(Folded(section));
     if (s == Section_Index.cend())
         return nullptr;
@@ -172,8 +167,7 @@ const Ini_Store::Entry *Ini_Store::Find(const QString &section, const QString &n
     return &found.Entries[*e];
 }
 
-Ini_Store::Section &Ini_Store::Section_For_Write(const QString &section)
-{
+Ini_Store::Section &Ini_Store::Section_For_Write(const QString &section) {
     const QString key = Folded(section);
     const auto s = Section_Index.constFind(key);
     if (s != Section_Index.cend()) {
@@ -186,14 +180,13 @@ Ini_Store::Section &Ini_Store::Section_For_Write(const QString &section)
     return Sections.last();
 }
 
-QString Ini_Store::Read_String(const QString &section, const QString &name, const QString &default_value) const
-{
+QString Ini_Store::Read_String(const QString &section, const QString &name,
+                               const QString &default_value) const {
     const Entry *entry = Find(section, name);
     return entry ? entry->Value : default_value;
 }
 
-int Ini_Store::Read_Integer(const QString &section, const QString &name, int default_value) const
-{
+int Ini_Store::Read_Integer(const QString &section, const QString &name, int default_value) const {
     const Entry *entry = Find(section, name);
     if (!entry)
         return default_value;
@@ -210,8 +203,7 @@ int Ini_Store::Read_Integer(const QString &section, const QString &name, int def
     return ok ? value : default_value;
 }
 
-void Ini_Store::Write_String(const QString &section, const QString &name, const QString &value)
-{
+void Ini_Store::Write_String(const QString &section, const QString &name, const QString &value) {
     Section &target = Section_For_Write(section);
     const QString key = Folded(name);
     const auto e = target.Entry_Index.constFind(key);
@@ -223,8 +215,7 @@ void Ini_Store::Write_String(const QString &section, const QString &name, const 
     target.Entries.append(Entry{name, value});
 }
 
-void Ini_Store::Write_Integer(const QString &section, const QString &name, int value)
-{
+void Ini_Store::Write_Integer(const QString &section, const QString &name, int value) {
     Write_String(section, name, QString::number(value));
 }
 

@@ -15,16 +15,27 @@ const QString Week_Section = QStringLiteral("Week_Tab");
 const QString Quarter_Section = QStringLiteral("Quart_Tab");
 const QString Month_Section = QStringLiteral("Month_Tab");
 
-QString Numbered(const char *name, int k) { return QLatin1String(name) + QString::number(k); }
+QString Numbered(const char *name, int k) {
+    return QLatin1String(name) + QString::number(k);
+}
 
-QString Date_Name(int k) { return Numbered("Date_", k); }
-QString ID_Name(int k) { return Numbered("ID", k); }
-QString Zone_Name(int k) { return Numbered("Zone_", k); }
-QString Year_Name(int k) { return Numbered("Year_", k); }
-QString Picked_Name(int k) { return Numbered("Picked_", k); }
+QString Date_Name(int k) {
+    return Numbered("Date_", k);
+}
+QString ID_Name(int k) {
+    return Numbered("ID", k);
+}
+QString Zone_Name(int k) {
+    return Numbered("Zone_", k);
+}
+QString Year_Name(int k) {
+    return Numbered("Year_", k);
+}
+QString Picked_Name(int k) {
+    return Numbered("Picked_", k);
+}
 
-void Load_Devices_And_Zones(Model &model, const Ini_Store &values, const QString &section, Row_Page page)
-{
+void Load_Devices_And_Zones(Model &model, const Ini_Store &values, const QString &section, Row_Page page) {
     const auto p = static_cast<std::size_t>(page);
     for (int k = 1; k <= Rows_Per_View; ++k) {
         const auto number = static_cast<std::uint16_t>(values.Read_Integer(section, ID_Name(k), 0));
@@ -35,8 +46,7 @@ void Load_Devices_And_Zones(Model &model, const Ini_Store &values, const QString
 }
 
 void Save_Devices_And_Zones(const Model &model, const Last_Viewed_Rows &rows, Ini_Store &values,
-                            const QString &section, Row_Page page)
-{
+                            const QString &section, Row_Page page) {
     const auto p = static_cast<std::size_t>(page);
     for (int k = 1; k <= Rows_Per_View; ++k)
         values.Write_Integer(section, ID_Name(k), ID_Number_Of_Name(model, rows.Device_Texts[p][k]));
@@ -45,8 +55,7 @@ void Save_Devices_And_Zones(const Model &model, const Last_Viewed_Rows &rows, In
 }
 
 // A text that is not a valid date leaves the row without a date, like an empty one.
-QDate Row_Date(QString &text, QDate today)
-{
+QDate Row_Date(QString &text, QDate today) {
     const QDate date = text.isEmpty() ? QDate() : Date_Of_Text(text);
     if (!date.isValid()) {
         text.clear();
@@ -59,8 +68,7 @@ QDate Row_Date(QString &text, QDate today)
 // last days of December is the next year. The day that was picked is saved
 // beside it; files without that day get the text's date moved back a year when
 // only the year before gives back the same text.
-QDate Week_Row_Date(Model &model, const QString &text, QDate text_date, const QString &picked_text)
-{
+QDate Week_Row_Date(Model &model, const QString &text, QDate text_date, const QString &picked_text) {
     const QDate picked = picked_text.isEmpty() ? QDate() : Date_Of_Text(picked_text);
     if (picked.isValid() && Make_Week_Date_Text(model, picked) == text)
         return picked;
@@ -74,8 +82,7 @@ QDate Week_Row_Date(Model &model, const QString &text, QDate text_date, const QS
 
 } // namespace
 
-void Load_Last_Viewed(Model &model, const Settings_Store &store, QDate today)
-{
+void Load_Last_Viewed(Model &model, const Settings_Store &store, QDate today) {
     const Ini_Store &values = store.Values();
 
     for (int k = 1; k <= Rows_Per_View; ++k) {
@@ -90,7 +97,9 @@ void Load_Last_Viewed(Model &model, const Settings_Store &store, QDate today)
         text = values.Read_String(Week_Section, Date_Name(k), {});
         const QDate date = Row_Date(text, today);
         model.Week_Dates[k] =
-            text.isEmpty() ? date : Week_Row_Date(model, text, date, values.Read_String(Week_Section, Picked_Name(k), {}));
+            text.isEmpty()
+                ? date
+                : Week_Row_Date(model, text, date, values.Read_String(Week_Section, Picked_Name(k), {}));
     }
     Load_Devices_And_Zones(model, values, Week_Section, Row_Page::Week);
 
@@ -102,14 +111,16 @@ void Load_Last_Viewed(Model &model, const Settings_Store &store, QDate today)
     Load_Devices_And_Zones(model, values, Quarter_Section, Row_Page::Quarter);
 
     for (int k = 1; k <= Rows_Per_View; ++k)
-        model.Month_Results[k].Year = static_cast<std::uint16_t>(values.Read_Integer(Month_Section, Year_Name(k), 0));
+        model.Month_Results[k].Year =
+            static_cast<std::uint16_t>(values.Read_Integer(Month_Section, Year_Name(k), 0));
     for (int k = 1; k <= Rows_Per_View; ++k)
-        model.Month_Results[k].Month = static_cast<std::uint16_t>(values.Read_Integer(Month_Section, Numbered("Month_", k), 0));
+        model.Month_Results[k].Month =
+            static_cast<std::uint16_t>(values.Read_Integer(Month_Section, Numbered("Month_", k), 0));
     Load_Devices_And_Zones(model, values, Month_Section, Row_Page::Month);
 }
 
-bool Save_Last_Viewed(const Model &model, const Last_Viewed_Rows &rows, Settings_Store &store, QString *error)
-{
+bool Save_Last_Viewed(const Model &model, const Last_Viewed_Rows &rows, Settings_Store &store,
+                      QString *error) {
     Ini_Store &values = store.Values();
 
     for (int k = 1; k <= Rows_Per_View; ++k)

@@ -22,8 +22,7 @@ const std::array<QString, Zones_Per_Device> Channel_Suffixes = {
 };
 
 // Never ends a cut text inside a surrogate pair, which would leave half a character.
-QString Cut(const QString &text, int length)
-{
+QString Cut(const QString &text, int length) {
     if (text.size() <= length)
         return text;
     if (text[length - 1].isHighSurrogate())
@@ -31,34 +30,35 @@ QString Cut(const QString &text, int length)
     return text.left(length);
 }
 
-bool Read_Flag(const Ini_Store &values, const QString &name, const QString &default_text)
-{
+bool Read_Flag(const Ini_Store &values, const QString &name, const QString &default_text) {
     return values.Read_String(Day_View_Section, name, default_text) != QLatin1String("0");
 }
 
-void Write_Flag(Ini_Store &values, const QString &name, bool flag)
-{
+void Write_Flag(Ini_Store &values, const QString &name, bool flag) {
     values.Write_String(Day_View_Section, name, flag ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 // The print hours are 0..24; an hour outside that range would point the day
 // chart past the end of the day, so it counts as unreadable.
-std::uint16_t Read_Hour(const Ini_Store &values, const QString &name, std::uint16_t default_hour)
-{
+std::uint16_t Read_Hour(const Ini_Store &values, const QString &name, std::uint16_t default_hour) {
     const auto hour = static_cast<std::uint16_t>(values.Read_Integer(Print_Section, name, default_hour));
     return hour <= 24 ? hour : default_hour;
 }
 
-QString Slot_Value(const QString &key, const QString &suffix) { return key + suffix; }
+QString Slot_Value(const QString &key, const QString &suffix) {
+    return key + suffix;
+}
 
-QString Zone_Value(const QString &key, int zone) { return key + QStringLiteral("_Zone%1").arg(zone); }
+QString Zone_Value(const QString &key, int zone) {
+    return key + QStringLiteral("_Zone%1").arg(zone);
+}
 
 } // namespace
 
-void Load_Zone_Channels(ID_Record &record, const Ini_Store &values)
-{
+void Load_Zone_Channels(ID_Record &record, const Ini_Store &values) {
     for (int zone = 0; zone < Zones_Per_Device; ++zone) {
-        const QString text = values.Read_String(record.Key, Slot_Value(record.Key, Channel_Suffixes[zone]), {});
+        const QString text =
+            values.Read_String(record.Key, Slot_Value(record.Key, Channel_Suffixes[zone]), {});
         auto &channels = record.Zones[zone].Channels;
         QStringView rest(text);
         // Items beyond the 64th have no channel to go to and are ignored.
@@ -76,8 +76,7 @@ void Load_Zone_Channels(ID_Record &record, const Ini_Store &values)
     }
 }
 
-void Save_Zone_Channels(const ID_Record &record, Ini_Store &values)
-{
+void Save_Zone_Channels(const ID_Record &record, Ini_Store &values) {
     for (int zone = 0; zone < Zones_Per_Device; ++zone) {
         QString text;
         text.reserve(2 * Channel_Count);
@@ -87,20 +86,22 @@ void Save_Zone_Channels(const ID_Record &record, Ini_Store &values)
     }
 }
 
-void Load_Settings(Model &model, const Settings_Store &store)
-{
+void Load_Settings(Model &model, const Settings_Store &store) {
     const Ini_Store &values = store.Values();
-    model.Language = values.Read_String(Settings_Section, QStringLiteral("LANGUAGE"), QStringLiteral("ENGLISH"));
+    model.Language =
+        values.Read_String(Settings_Section, QStringLiteral("LANGUAGE"), QStringLiteral("ENGLISH"));
 
     for (int slot = 1; slot <= Device_Slots; ++slot) {
         ID_Record &record = model.ID_Records[slot];
         const QString &key = record.Key;
         model.ID_Numbers[slot] = static_cast<std::uint16_t>(values.Read_Integer(key, key, 0));
-        model.ID_Names[slot] = Cut(values.Read_String(key, Slot_Value(key, QStringLiteral("_Name")), {}), Max_ID_Name);
+        model.ID_Names[slot] =
+            Cut(values.Read_String(key, Slot_Value(key, QStringLiteral("_Name")), {}), Max_ID_Name);
         record.Data_Dir = values.Read_String(key, Slot_Value(key, QStringLiteral("_Data_Dir")), {});
         for (int zone = 1; zone < Zones_Per_Device; ++zone) {
             record.Zones[zone].Name =
-                Cut(values.Read_String(key, Zone_Value(key, zone), QStringLiteral("Zone %1").arg(zone)), Max_Zone_Name);
+                Cut(values.Read_String(key, Zone_Value(key, zone), QStringLiteral("Zone %1").arg(zone)),
+                    Max_Zone_Name);
         }
         Load_Zone_Channels(record, values);
     }
@@ -120,7 +121,8 @@ void Load_Settings(Model &model, const Settings_Store &store)
     model.Sunday_Is_Day_One = Read_Flag(values, QStringLiteral("Sunday_Is_Day_One"), off);
     model.Monday_Is_Day_One = Read_Flag(values, QStringLiteral("Monday_Is_Day_One"), QStringLiteral("1"));
 
-    model.Access_Password = values.Read_String(Password_Section, QStringLiteral("Torvel"), QStringLiteral("KIPO"));
+    model.Access_Password =
+        values.Read_String(Password_Section, QStringLiteral("Torvel"), QStringLiteral("KIPO"));
     model.Administrator_Password =
         values.Read_String(Password_Section, QStringLiteral("Drumo"), QStringLiteral("TOLVARIXEN"));
 
@@ -128,8 +130,7 @@ void Load_Settings(Model &model, const Settings_Store &store)
     model.To_Hour = Read_Hour(values, QStringLiteral("To_Hour"), 22);
 }
 
-bool Save_Settings(const Model &model, Settings_Store &store, QString *error)
-{
+bool Save_Settings(const Model &model, Settings_Store &store, QString *error) {
     Ini_Store &values = store.Values();
     values.Write_String(Settings_Section, QStringLiteral("LANGUAGE"), model.Language);
 

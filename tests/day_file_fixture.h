@@ -15,10 +15,9 @@ namespace telvo::test {
 
 // Record line as a device writes it: the time in columns 2-6, the channel
 // values from column 9 on.
-inline QByteArray Record_Line(int hour, int minute, const QList<int> &values)
-{
-    QByteArray line = QByteArray(" ") + QByteArray::number(hour).rightJustified(2, '0') + ':'
-        + QByteArray::number(minute).rightJustified(2, '0') + "  ";
+inline QByteArray Record_Line(int hour, int minute, const QList<int> &values) {
+    QByteArray line = QByteArray(" ") + QByteArray::number(hour).rightJustified(2, '0') + ':' +
+                      QByteArray::number(minute).rightJustified(2, '0') + "  ";
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
             line += ',';
@@ -34,8 +33,7 @@ struct Day_File_Fixture {
     QString Dir() const { return Temp.path(); }
 
     // Writes DFyymmdd.nnn: the header, six lines the reader skips, then the records.
-    void Write_Day(std::uint16_t id, QDate date, const QByteArray &header, const QList<QByteArray> &records)
-    {
+    void Write_Day(std::uint16_t id, QDate date, const QByteArray &header, const QList<QByteArray> &records) {
         const QString name = QString::asprintf("/DF%02d%02d%02d.%03u", date.year() % 100, date.month(),
                                                date.day(), static_cast<unsigned>(id));
         QFile file(Temp.path() + name);
@@ -50,15 +48,14 @@ struct Day_File_Fixture {
 
     // One record at 12:00 with channel 1 (incoming) and channel 2 (outgoing);
     // channel 3 gets 1000 so that counting a wrong zone shows.
-    void Write_In_Out(std::uint16_t id, QDate date, int in, int out = 0, const QByteArray &header = "Telvo")
-    {
+    void Write_In_Out(std::uint16_t id, QDate date, int in, int out = 0, const QByteArray &header = "Telvo") {
         Write_Day(id, date, header, {Record_Line(12, 0, {in, out, 1000})});
     }
 };
 
 // A device in a slot: its Total zone holds channel 1, Zone 1 channel 3.
-inline void Set_Device(Model &model, int slot, std::uint16_t number, const QString &name, const QString &dir)
-{
+inline void Set_Device(Model &model, int slot, std::uint16_t number, const QString &name,
+                       const QString &dir) {
     model.ID_Numbers[slot] = number;
     model.ID_Names[slot] = name;
     ID_Record &record = model.ID_Records[slot];

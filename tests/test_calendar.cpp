@@ -14,8 +14,7 @@ constexpr int Sunday = 1;
 constexpr int Monday = 2;
 
 // Weeks run Monday..Sunday or Sunday..Saturday, as the week setting says.
-Model Week_Model(bool monday_first)
-{
+Model Week_Model(bool monday_first) {
     Model model;
     model.Monday_Is_Day_One = monday_first;
     model.Sunday_Is_Day_One = !monday_first;
@@ -26,8 +25,7 @@ class Test_Calendar : public QObject {
     Q_OBJECT
 
 private slots:
-    void Day_Of_Week_data()
-    {
+    void Day_Of_Week_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("weekday");
 
@@ -38,15 +36,13 @@ private slots:
         QTest::newRow("invalid") << QDate() << 0;
     }
 
-    void Day_Of_Week()
-    {
+    void Day_Of_Week() {
         QFETCH(QDate, date);
         QFETCH(int, weekday);
         QCOMPARE(telvo::Day_Of_Week(date), weekday);
     }
 
-    void First_Day_Of_Week1_data()
-    {
+    void First_Day_Of_Week1_data() {
         QTest::addColumn<bool>("monday_first");
         QTest::addColumn<int>("year");
         QTest::addColumn<QDate>("start");
@@ -70,8 +66,7 @@ private slots:
         QTest::newRow("Sun: Saturday 2000") << false << 2000 << QDate(2000, 1, 2) << 7 << 52;
     }
 
-    void First_Day_Of_Week1()
-    {
+    void First_Day_Of_Week1() {
         QFETCH(bool, monday_first);
         QFETCH(int, year);
         QFETCH(QDate, start);
@@ -83,8 +78,7 @@ private slots:
         QCOMPARE(model.Weeks_In_Last_Year, weeks_last_year);
     }
 
-    void Week_Number_data()
-    {
+    void Week_Number_data() {
         QTest::addColumn<bool>("monday_first");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("week");
@@ -104,13 +98,13 @@ private slots:
         QTest::newRow("Mon: 1 Jan 2005 week 52") << true << QDate(2005, 1, 1) << 52 << false << 7;
         QTest::newRow("Sun: 2 Jan 2000 week 1") << false << QDate(2000, 1, 2) << 1 << false << 7;
         QTest::newRow("Sun: 1 Jan 2000 last year's week") << false << QDate(2000, 1, 1) << 52 << false << 7;
-        QTest::newRow("Sun: 31 Dec 2017 next year's week 1") << false << QDate(2017, 12, 31) << 1 << true << 2;
+        QTest::newRow("Sun: 31 Dec 2017 next year's week 1")
+            << false << QDate(2017, 12, 31) << 1 << true << 2;
         QTest::newRow("Sun: 3 Jan 2010 week 1") << false << QDate(2010, 1, 3) << 1 << false << 6;
         QTest::newRow("Sun: 2 Jan 2010 week 53") << false << QDate(2010, 1, 2) << 53 << false << 6;
     }
 
-    void Week_Number()
-    {
+    void Week_Number() {
         QFETCH(bool, monday_first);
         QFETCH(QDate, date);
         QFETCH(int, week);
@@ -123,16 +117,14 @@ private slots:
         QCOMPARE(model.Jan1_Weekday, jan1_weekday);
     }
 
-    void Week_Number_Of_Invalid_Date()
-    {
+    void Week_Number_Of_Invalid_Date() {
         Model model = Week_Model(true);
         model.Week_In_Next_Year = true;
         QCOMPARE(telvo::Week_Number(model, QDate()), 0);
         QVERIFY(!model.Week_In_Next_Year);
     }
 
-    void Week_Limits_data()
-    {
+    void Week_Limits_data() {
         QTest::addColumn<bool>("monday_first");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QDate>("first");
@@ -142,21 +134,25 @@ private slots:
         QTest::newRow("Mon: Sunday") << true << QDate(2000, 1, 2) << QDate(2000, 1, 3) << QDate(2000, 1, 2);
         QTest::newRow("Mon: Monday") << true << QDate(2000, 1, 3) << QDate(2000, 1, 3) << QDate(2000, 1, 2);
         QTest::newRow("Mon: Tuesday") << true << QDate(2000, 1, 4) << QDate(2000, 1, 3) << QDate(2000, 1, 2);
-        QTest::newRow("Mon: Wednesday") << true << QDate(2000, 1, 5) << QDate(2000, 1, 3) << QDate(2000, 1, 2);
+        QTest::newRow("Mon: Wednesday")
+            << true << QDate(2000, 1, 5) << QDate(2000, 1, 3) << QDate(2000, 1, 2);
         QTest::newRow("Mon: Thursday") << true << QDate(2000, 1, 6) << QDate(2000, 1, 3) << QDate(2000, 1, 9);
         QTest::newRow("Mon: Friday") << true << QDate(2000, 1, 7) << QDate(2000, 1, 10) << QDate(2000, 1, 9);
-        QTest::newRow("Mon: Saturday") << true << QDate(2000, 1, 8) << QDate(2000, 1, 10) << QDate(2000, 1, 9);
+        QTest::newRow("Mon: Saturday")
+            << true << QDate(2000, 1, 8) << QDate(2000, 1, 10) << QDate(2000, 1, 9);
         QTest::newRow("Sun: Sunday") << false << QDate(2000, 1, 2) << QDate(2000, 1, 2) << QDate(2000, 1, 1);
         QTest::newRow("Sun: Monday") << false << QDate(2000, 1, 3) << QDate(2000, 1, 2) << QDate(2000, 1, 1);
         QTest::newRow("Sun: Tuesday") << false << QDate(2000, 1, 4) << QDate(2000, 1, 2) << QDate(2000, 1, 1);
-        QTest::newRow("Sun: Wednesday") << false << QDate(2000, 1, 5) << QDate(2000, 1, 2) << QDate(2000, 1, 1);
-        QTest::newRow("Sun: Thursday") << false << QDate(2000, 1, 6) << QDate(2000, 1, 2) << QDate(2000, 1, 8);
+        QTest::newRow("Sun: Wednesday")
+            << false << QDate(2000, 1, 5) << QDate(2000, 1, 2) << QDate(2000, 1, 1);
+        QTest::newRow("Sun: Thursday")
+            << false << QDate(2000, 1, 6) << QDate(2000, 1, 2) << QDate(2000, 1, 8);
         QTest::newRow("Sun: Friday") << false << QDate(2000, 1, 7) << QDate(2000, 1, 9) << QDate(2000, 1, 8);
-        QTest::newRow("Sun: Saturday") << false << QDate(2000, 1, 8) << QDate(2000, 1, 9) << QDate(2000, 1, 8);
+        QTest::newRow("Sun: Saturday")
+            << false << QDate(2000, 1, 8) << QDate(2000, 1, 9) << QDate(2000, 1, 8);
     }
 
-    void Week_Limits()
-    {
+    void Week_Limits() {
         QFETCH(bool, monday_first);
         QFETCH(QDate, date);
         QFETCH(QDate, first);
@@ -166,15 +162,13 @@ private slots:
         QCOMPARE(Last_Week_Day_At(model, date.year(), date.month(), date.day()), last);
     }
 
-    void Week_Limits_Of_Invalid_Date()
-    {
+    void Week_Limits_Of_Invalid_Date() {
         const Model model = Week_Model(true);
         QVERIFY(!First_Week_Day_At(model, 2001, 2, 29).isValid());
         QVERIFY(!Last_Week_Day_At(model, 2000, 13, 1).isValid());
     }
 
-    void Period_Limits_data()
-    {
+    void Period_Limits_data() {
         QTest::addColumn<bool>("monday_first");
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("period");
@@ -185,7 +179,8 @@ private slots:
         QTest::newRow("Mon: 2000 P2") << true << 2000 << 2 << QDate(2000, 4, 3) << QDate(2000, 7, 2);
         QTest::newRow("Mon: 2000 P3") << true << 2000 << 3 << QDate(2000, 7, 3) << QDate(2000, 10, 1);
         QTest::newRow("Mon: 2000 P4") << true << 2000 << 4 << QDate(2000, 10, 2) << QDate(2000, 12, 31);
-        QTest::newRow("Mon: 2004 P1 starts in 2003") << true << 2004 << 1 << QDate(2003, 12, 29) << QDate(2004, 3, 28);
+        QTest::newRow("Mon: 2004 P1 starts in 2003")
+            << true << 2004 << 1 << QDate(2003, 12, 29) << QDate(2004, 3, 28);
         QTest::newRow("Sun: 2000 P1") << false << 2000 << 1 << QDate(2000, 1, 2) << QDate(2000, 4, 1);
         QTest::newRow("Sun: 2000 P4") << false << 2000 << 4 << QDate(2000, 10, 1) << QDate(2000, 12, 30);
         QTest::newRow("period 0") << true << 2000 << 0 << QDate() << QDate();
@@ -193,8 +188,7 @@ private slots:
         QTest::newRow("negative period") << false << 2000 << -1 << QDate() << QDate();
     }
 
-    void Period_Limits()
-    {
+    void Period_Limits() {
         QFETCH(bool, monday_first);
         QFETCH(int, year);
         QFETCH(int, period);
@@ -207,8 +201,7 @@ private slots:
 
     // The four periods of consecutive years are whole weeks that join without
     // gap or overlap and begin on the week's first day.
-    void Periods_Tile_The_Years()
-    {
+    void Periods_Tile_The_Years() {
         for (const bool monday_first : {true, false}) {
             const Model model = Week_Model(monday_first);
             const int week_start = monday_first ? Monday : Sunday;
@@ -226,8 +219,7 @@ private slots:
         }
     }
 
-    void Date_Of_Text_data()
-    {
+    void Date_Of_Text_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDate>("date");
 
@@ -251,15 +243,13 @@ private slots:
         QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0662\u0663-02-2000") << QDate();
     }
 
-    void Date_Of_Text()
-    {
+    void Date_Of_Text() {
         QFETCH(QString, text);
         QFETCH(QDate, date);
         QCOMPARE(telvo::Date_Of_Text(text), date);
     }
 
-    void Date_Text_data()
-    {
+    void Date_Text_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("text");
 
@@ -269,8 +259,7 @@ private slots:
         QTest::newRow("invalid") << QDate() << "";
     }
 
-    void Date_Text()
-    {
+    void Date_Text() {
         QFETCH(QDate, date);
         QFETCH(QString, text);
         QCOMPARE(telvo::Date_Text(date), text);
@@ -278,8 +267,7 @@ private slots:
             QCOMPARE(telvo::Date_Of_Text(text), date);
     }
 
-    void Int_To_Text_data()
-    {
+    void Int_To_Text_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("text");
 
@@ -289,15 +277,13 @@ private slots:
         QTest::newRow("smallest") << std::numeric_limits<int>::min() << "-2147483648";
     }
 
-    void Int_To_Text()
-    {
+    void Int_To_Text() {
         QFETCH(int, n);
         QFETCH(QString, text);
         QCOMPARE(telvo::Int_To_Text(n), text);
     }
 
-    void Text_To_Int_data()
-    {
+    void Text_To_Int_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("n");
 
@@ -325,15 +311,13 @@ private slots:
         QTest::newRow("non-ASCII digit") << QString::fromUtf8("9\u0665") << 0;
     }
 
-    void Text_To_Int()
-    {
+    void Text_To_Int() {
         QFETCH(QString, text);
         QFETCH(int, n);
         QCOMPARE(telvo::Text_To_Int(text), n);
     }
 
-    void Device_Lookups()
-    {
+    void Device_Lookups() {
         Model model;
         Set_Device_Keys(model);
         const QStringList names{"Entrance", "Shop", "Entrance", "", "Hall"};
@@ -361,16 +345,14 @@ private slots:
         QCOMPARE(record.Data_Dir, QStringLiteral("/dir3")); // unchanged
     }
 
-    void Device_Keys()
-    {
+    void Device_Keys() {
         Model model;
         Set_Device_Keys(model);
         for (int slot = 1; slot <= Device_Slots; ++slot)
             QCOMPARE(model.ID_Records[slot].Key, QStringLiteral("ID%1").arg(slot));
     }
 
-    void Clear_Half_Hour_Table_Keeps_Header()
-    {
+    void Clear_Half_Hour_Table_Keeps_Header() {
         Model model;
         model.Day_File_Header = QStringLiteral("header");
         for (Half_Hour_Slot &slot : model.Half_Hour_Table) {
@@ -386,8 +368,7 @@ private slots:
         QCOMPARE(model.Day_File_Header, QStringLiteral("header"));
     }
 
-    void Result_Resets()
-    {
+    void Result_Resets() {
         Model model;
         for (int row = 1; row <= Rows_Per_View; ++row) {
             model.Day_Results[row].In.Fill(1);

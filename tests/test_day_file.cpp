@@ -16,8 +16,7 @@ namespace {
 // Header, the six lines the reader skips, then the given record lines, all
 // with the given line end.
 QByteArray Day_Bytes(const QList<QByteArray> &records, const QByteArray &header = "Telvo",
-                     const QByteArray &line_end = "\r\n")
-{
+                     const QByteArray &line_end = "\r\n") {
     QByteArray bytes = header + line_end;
     for (int i = 2; i <= 7; ++i)
         bytes += "skipped " + QByteArray::number(i) + line_end;
@@ -27,8 +26,7 @@ QByteArray Day_Bytes(const QList<QByteArray> &records, const QByteArray &header 
 }
 
 // A record line with the time text in columns 2-6 and the values from column 9.
-QByteArray Record(const QByteArray &time, const QByteArray &values)
-{
+QByteArray Record(const QByteArray &time, const QByteArray &values) {
     return " " + time + "  " + values;
 }
 
@@ -36,8 +34,7 @@ QByteArray Record(const QByteArray &time, const QByteArray &values)
 // that all other counts of the table are 0.
 using Slot_Counts = QList<int>;
 
-bool Only_Slot_Holds(const Model &model, int slot, const Slot_Counts &expected)
-{
+bool Only_Slot_Holds(const Model &model, int slot, const Slot_Counts &expected) {
     for (int s = 1; s <= Half_Hour_Slots; ++s) {
         if (model.Half_Hour_Table[s].End_Minute != 30 * s) {
             qWarning("slot %d ends at minute %d", s, model.Half_Hour_Table[s].End_Minute);
@@ -46,7 +43,8 @@ bool Only_Slot_Holds(const Model &model, int slot, const Slot_Counts &expected)
         for (int c = 1; c <= Channel_Count; ++c) {
             const int want = s == slot && c <= expected.size() ? expected[c - 1] : 0;
             if (model.Half_Hour_Table[s].Counts[c] != want) {
-                qWarning("slot %d channel %d: %d, expected %d", s, c, model.Half_Hour_Table[s].Counts[c], want);
+                qWarning("slot %d channel %d: %d, expected %d", s, c, model.Half_Hour_Table[s].Counts[c],
+                         want);
                 return false;
             }
         }
@@ -54,8 +52,7 @@ bool Only_Slot_Holds(const Model &model, int slot, const Slot_Counts &expected)
     return true;
 }
 
-bool Table_Is_Empty(const Model &model)
-{
+bool Table_Is_Empty(const Model &model) {
     return Only_Slot_Holds(model, 1, {});
 }
 
@@ -65,8 +62,7 @@ class Test_Day_File : public QObject {
     QTemporaryDir m_dir;
     Model m_model;
 
-    QString Write(const QString &name, const QByteArray &bytes)
-    {
+    QString Write(const QString &name, const QByteArray &bytes) {
         const QString path = m_dir.filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -76,8 +72,7 @@ class Test_Day_File : public QObject {
 
     // Reads a good file first so that every test also shows the table is
     // cleared by the read under test.
-    void Read_After_Data(const QString &path)
-    {
+    void Read_After_Data(const QString &path) {
         Read_Day_File(m_model, Write("previous.txt", Day_Bytes({Record("12:00", "9,9,9")}, "previous")));
         QCOMPARE(m_model.Half_Hour_Table[24].Counts[1], 9);
         Read_Day_File(m_model, path);
@@ -87,8 +82,7 @@ private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void init() { m_model = Model{}; }
 
-    void File_Name_data()
-    {
+    void File_Name_data() {
         QTest::addColumn<QString>("dir");
         QTest::addColumn<int>("id");
         QTest::addColumn<QDate>("date");
@@ -100,12 +94,12 @@ private slots:
         QTest::newRow("four-digit id whole") << "/data" << 1234 << QDate(2017, 6, 9) << "/data/DF170609.1234";
         QTest::newRow("largest id") << "/data" << 65535 << QDate(2017, 6, 9) << "/data/DF170609.65535";
         QTest::newRow("slot never set") << "/data" << 0 << QDate(2017, 6, 9) << "/data/DF170609.000";
-        QTest::newRow("separator always added") << "/data/" << 7 << QDate(2000, 2, 23) << "/data//DF000223.007";
+        QTest::newRow("separator always added")
+            << "/data/" << 7 << QDate(2000, 2, 23) << "/data//DF000223.007";
         QTest::newRow("no directory") << "" << 7 << QDate(2000, 2, 23) << "/DF000223.007";
     }
 
-    void File_Name()
-    {
+    void File_Name() {
         QFETCH(QString, dir);
         QFETCH(int, id);
         QFETCH(QDate, date);
@@ -115,8 +109,7 @@ private slots:
         QCOMPARE(Day_File_Name(static_cast<std::uint16_t>(id), record, date), expected);
     }
 
-    void Convert_Value_data()
-    {
+    void Convert_Value_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("expected");
 
@@ -145,19 +138,20 @@ private slots:
         QTest::newRow("wrap keeps low bits") << QByteArray("70000") << 4464;
         QTest::newRow("beyond 32 bits") << QByteArray("99999999999999999") << 65535;
         QTest::newRow("long hex") << QByteArray("$FFFFFFFFFFFF0012") << 18;
-        QTest::newRow("NUL stops") << QByteArray("7\0" "8", 3) << 7;
+        QTest::newRow("NUL stops") << QByteArray("7\0"
+                                                 "8",
+                                                 3)
+                                   << 7;
         QTest::newRow("high byte stops") << QByteArray("7\xff") << 7;
     }
 
-    void Convert_Value()
-    {
+    void Convert_Value() {
         QFETCH(QByteArray, text);
         QFETCH(int, expected);
         QCOMPARE(Convert_Day_File_Value(text.constData(), text.constData() + text.size()), expected);
     }
 
-    void Record_Slot_data()
-    {
+    void Record_Slot_data() {
         QTest::addColumn<QByteArray>("time");
         QTest::addColumn<int>("slot");
 
@@ -177,16 +171,14 @@ private slots:
         QTest::newRow("no digits") << QByteArray("ab:cd") << 1;
     }
 
-    void Record_Slot()
-    {
+    void Record_Slot() {
         QFETCH(QByteArray, time);
         QFETCH(int, slot);
         Read_Day_File(m_model, Write("slot.txt", Day_Bytes({Record(time, "5,7")})));
         QVERIFY(Only_Slot_Holds(m_model, slot, {5, 7}));
     }
 
-    void Record_Values_data()
-    {
+    void Record_Values_data() {
         QTest::addColumn<QByteArray>("values");
         QTest::addColumn<Slot_Counts>("expected");
 
@@ -203,42 +195,45 @@ private slots:
         QTest::newRow("nine digits") << QByteArray("123456789,9") << Slot_Counts{123456789 % 65536, 9};
         QTest::newRow("wrapping value") << QByteArray("65537,0") << Slot_Counts{1, 0};
         QTest::newRow("blanks and letters") << QByteArray(" 12,12 ,12a") << Slot_Counts{12, 12, 12};
-        QTest::newRow("right-aligned in blanks") << QByteArray("  12,   3, 1 2,    ,7") << Slot_Counts{12, 3, 1, 0, 7};
-        QTest::newRow("wide blank padding") << QByteArray("         5,12345678,  65537") << Slot_Counts{5, 24910, 1};
+        QTest::newRow("right-aligned in blanks")
+            << QByteArray("  12,   3, 1 2,    ,7") << Slot_Counts{12, 3, 1, 0, 7};
+        QTest::newRow("wide blank padding")
+            << QByteArray("         5,12345678,  65537") << Slot_Counts{5, 24910, 1};
         QTest::newRow("signs") << QByteArray("-1,-1 ,+3") << Slot_Counts{65535, 1, 3};
         QTest::newRow("hex forms") << QByteArray("$1F,x10,X1f,0x10,0X10") << Slot_Counts{31, 16, 31, 16, 0};
-        QTest::newRow("all 64 channels") << QByteArray("1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,"
-                                                       "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1")
-                                         << ones;
+        QTest::newRow("all 64 channels")
+            << QByteArray("1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,"
+                          "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1")
+            << ones;
         QTest::newRow("values after the 64th ignored") << eighty_values << ones;
-        QTest::newRow("NUL inside a value") << QByteArray("4\0" "4,5", 5) << Slot_Counts{4, 5};
+        QTest::newRow("NUL inside a value") << QByteArray("4\0"
+                                                          "4,5",
+                                                          5)
+                                            << Slot_Counts{4, 5};
         QTest::newRow("tab is no blank") << QByteArray("\t4,5") << Slot_Counts{0, 5};
     }
 
-    void Record_Values()
-    {
+    void Record_Values() {
         QFETCH(QByteArray, values);
         QFETCH(Slot_Counts, expected);
         Read_Day_File(m_model, Write("values.txt", Day_Bytes({Record("00:30", values)})));
         QVERIFY(Only_Slot_Holds(m_model, 1, expected));
     }
 
-    void Records_Of_One_Slot_Add_Up()
-    {
-        Read_Day_File(m_model, Write("add.txt", Day_Bytes({Record("08:10", "1,65535"), Record("08:30", "2,2")})));
+    void Records_Of_One_Slot_Add_Up() {
+        Read_Day_File(m_model,
+                      Write("add.txt", Day_Bytes({Record("08:10", "1,65535"), Record("08:30", "2,2")})));
         QVERIFY(Only_Slot_Holds(m_model, 17, {3, 1}));
     }
 
-    void Header_Kept_Whole()
-    {
+    void Header_Kept_Whole() {
         const QByteArray header = "Telvo 3.2,ID=007,Qf=95,Name=Caf\xe9 \x01 end";
         Read_Day_File(m_model, Write("header.txt", Day_Bytes({Record("12:00", "1")}, header)));
         QCOMPARE(m_model.Day_File_Header, QString::fromLatin1(header));
         QVERIFY(Only_Slot_Holds(m_model, 24, {1}));
     }
 
-    void Short_Files_data()
-    {
+    void Short_Files_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("header");
 
@@ -251,8 +246,7 @@ private slots:
         QTest::newRow("lines shorter than 9") << Day_Bytes({"", " 00:30 ", " 00:30  "}, "Head") << "Head";
     }
 
-    void Short_Files()
-    {
+    void Short_Files() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, header);
         Read_After_Data(Write("short.txt", bytes));
@@ -260,26 +254,28 @@ private slots:
         QVERIFY(Table_Is_Empty(m_model));
     }
 
-    void Line_Ends_data()
-    {
+    void Line_Ends_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Slot_Counts>("expected");
 
         QTest::newRow("CR LF") << Day_Bytes({Record("00:30", "5,7")}, "Head") << Slot_Counts{5, 7};
         QTest::newRow("lone LF") << Day_Bytes({Record("00:30", "5,7")}, "Head", "\n") << Slot_Counts{5, 7};
-        QTest::newRow("no line end at the end") << Day_Bytes({}, "Head") + Record("00:30", "5,7") << Slot_Counts{5, 7};
-        QTest::newRow("Ctrl-Z ends the data") << Day_Bytes({Record("00:30", "5,7"), "\x1a" + Record("00:30", "1,1")}, "Head")
-                                              << Slot_Counts{5, 7};
-        QTest::newRow("Ctrl-Z inside a line") << Day_Bytes({Record("00:30", "5,7\x1a,9"), Record("00:30", "1,1")}, "Head")
-                                              << Slot_Counts{5, 7};
-        QTest::newRow("Ctrl-Z right after a value") << Day_Bytes({Record("00:30", "  5,  7\x1a" "99,9")}, "Head")
+        QTest::newRow("no line end at the end")
+            << Day_Bytes({}, "Head") + Record("00:30", "5,7") << Slot_Counts{5, 7};
+        QTest::newRow("Ctrl-Z ends the data")
+            << Day_Bytes({Record("00:30", "5,7"), "\x1a" + Record("00:30", "1,1")}, "Head")
+            << Slot_Counts{5, 7};
+        QTest::newRow("Ctrl-Z inside a line")
+            << Day_Bytes({Record("00:30", "5,7\x1a,9"), Record("00:30", "1,1")}, "Head") << Slot_Counts{5, 7};
+        QTest::newRow("Ctrl-Z right after a value") << Day_Bytes({Record("00:30", "  5,  7\x1a"
+                                                                                  "99,9")},
+                                                                 "Head")
                                                     << Slot_Counts{5, 7};
-        QTest::newRow("Ctrl-Z right after CR") << Day_Bytes({}, "Head") + Record("00:30", "5,7") + "\r\x1a"
-                                               << Slot_Counts{5, 7};
+        QTest::newRow("Ctrl-Z right after CR")
+            << Day_Bytes({}, "Head") + Record("00:30", "5,7") + "\r\x1a" << Slot_Counts{5, 7};
     }
 
-    void Line_Ends()
-    {
+    void Line_Ends() {
         QFETCH(QByteArray, bytes);
         QFETCH(Slot_Counts, expected);
         Read_Day_File(m_model, Write("line_ends.txt", bytes));
@@ -287,15 +283,14 @@ private slots:
         QVERIFY(Only_Slot_Holds(m_model, 1, expected));
     }
 
-    void Ctrl_Z_In_Header()
-    {
-        Read_After_Data(Write("ctrl_z_header.txt", Day_Bytes({Record("00:30", "5")}, "He\x1a" "d")));
+    void Ctrl_Z_In_Header() {
+        Read_After_Data(Write("ctrl_z_header.txt", Day_Bytes({Record("00:30", "5")}, "He\x1a"
+                                                                                     "d")));
         QCOMPARE(m_model.Day_File_Header, QStringLiteral("He"));
         QVERIFY(Table_Is_Empty(m_model));
     }
 
-    void Missing_File_After_Existing()
-    {
+    void Missing_File_After_Existing() {
         ID_Record record;
         record.Data_Dir = m_dir.path();
         const QDate day(2000, 2, 23);
@@ -309,8 +304,7 @@ private slots:
         QCOMPARE(m_model.Half_Hour_Table[48].End_Minute, 1440);
     }
 
-    void Lower_Case_Prefix()
-    {
+    void Lower_Case_Prefix() {
         ID_Record record;
         record.Data_Dir = m_dir.path();
         Write("df170609.012", Day_Bytes({Record("00:30", "3")}, "lower"));
@@ -324,8 +318,7 @@ private slots:
         QCOMPARE(m_model.Day_File_Header, QStringLiteral("upper"));
     }
 
-    void Unusable_Paths_data()
-    {
+    void Unusable_Paths_data() {
         QTest::addColumn<QString>("path");
 
         QVERIFY(QDir(m_dir.path()).mkpath("DF000101.001"));
@@ -340,16 +333,14 @@ private slots:
         QTest::newRow("NUL in the path") << m_dir.filePath(QStringLiteral("previous.txt") + QChar(0) + "x");
     }
 
-    void Unusable_Paths()
-    {
+    void Unusable_Paths() {
         QFETCH(QString, path);
         Read_After_Data(path);
         QVERIFY(Table_Is_Empty(m_model));
         QVERIFY(m_model.Day_File_Header.isEmpty());
     }
 
-    void Unreadable_File()
-    {
+    void Unreadable_File() {
         const QString path = Write("DF000103.001", Day_Bytes({Record("00:30", "5")}, "Head"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions{}));
         if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
@@ -359,8 +350,7 @@ private slots:
         QVERIFY(m_model.Day_File_Header.isEmpty());
     }
 
-    void Random_Bytes_Never_Crash()
-    {
+    void Random_Bytes_Never_Crash() {
         // Arbitrary bytes of every value, including NUL, CR, LF and Ctrl-Z.
         QRandomGenerator random(20170609);
         for (int round = 0; round < 50; ++round) {
@@ -372,15 +362,15 @@ private slots:
         }
     }
 
-    void Megabyte_Lines()
-    {
+    void Megabyte_Lines() {
         QByteArray long_values;
         for (int i = 0; i < 1'000'000; ++i)
             long_values += "1,";
         const QByteArray long_digits(3'000'000, '7');
         const QByteArray long_header(2'000'000, 'H');
-        Read_Day_File(m_model, Write("long.txt", Day_Bytes({Record("00:30", long_values), Record("01:00", long_digits)},
-                                                           long_header)));
+        Read_Day_File(
+            m_model, Write("long.txt", Day_Bytes({Record("00:30", long_values), Record("01:00", long_digits)},
+                                                 long_header)));
         QCOMPARE(m_model.Day_File_Header.size(), long_header.size());
         QCOMPARE(m_model.Half_Hour_Table[1].Counts[64], 1);
         // A run of 3 million sevens wraps like any other value: its low 16 bits.

@@ -13,13 +13,11 @@ using telvo::test::Set_Device;
 
 namespace {
 
-Row_Selection Row(const QString &period, const QString &device, int zone, const QString &zone_text = {})
-{
+Row_Selection Row(const QString &period, const QString &device, int zone, const QString &zone_text = {}) {
     return Row_Selection{period, device, zone, zone_text};
 }
 
-void Use_Monday_Weeks(Model &model, bool monday)
-{
+void Use_Monday_Weeks(Model &model, bool monday) {
     model.Monday_Is_Day_One = monday;
     model.Sunday_Is_Day_One = !monday;
 }
@@ -48,8 +46,7 @@ private slots:
     void week_qf_collected();
 };
 
-void Test_Day_Week_Views::day_rows_collected()
-{
+void Test_Day_Week_Views::day_rows_collected() {
     Day_File_Fixture files;
     Model model;
     Set_Device(model, 1, 7, QStringLiteral("Shop"), files.Dir());
@@ -90,8 +87,7 @@ void Test_Day_Week_Views::day_rows_collected()
     QCOMPARE(table.DT_Lab[5], QStringLiteral("0"));
 }
 
-void Test_Day_Week_Views::day_rows_read_afresh_for_balancing()
-{
+void Test_Day_Week_Views::day_rows_read_afresh_for_balancing() {
     // Balancing rewrites the table in place; a second row on the same file
     // must balance the counts as read, not as the first row left them.
     Day_File_Fixture files;
@@ -114,8 +110,7 @@ void Test_Day_Week_Views::day_rows_read_afresh_for_balancing()
     QCOMPARE(model.Day_Results[2].Out[17], 60);
 }
 
-void Test_Day_Week_Views::day_table_texts()
-{
+void Test_Day_Week_Views::day_table_texts() {
     Model model;
     model.Day_Results[1].In.Fill(1);
     model.Day_Results[1].Total = 48;
@@ -134,26 +129,24 @@ void Test_Day_Week_Views::day_table_texts()
     QCOMPARE(table.Day_ID_Lab[4], QStringLiteral(", Entrance"));
 }
 
-void Test_Day_Week_Views::day_row_has_data_data()
-{
+void Test_Day_Week_Views::day_row_has_data_data() {
     QTest::addColumn<Row_Selection>("row");
     QTest::addColumn<bool>("expected");
     QTest::newRow("complete") << Row(QStringLiteral("10-03-2024"), QStringLiteral("Shop"), 0) << true;
     QTest::newRow("no zone") << Row(QStringLiteral("10-03-2024"), QStringLiteral("Shop"), -1) << false;
-    QTest::newRow("zone out of range") << Row(QStringLiteral("10-03-2024"), QStringLiteral("Shop"), 6) << false;
+    QTest::newRow("zone out of range")
+        << Row(QStringLiteral("10-03-2024"), QStringLiteral("Shop"), 6) << false;
     QTest::newRow("no device") << Row(QStringLiteral("10-03-2024"), {}, 0) << false;
     QTest::newRow("no date") << Row({}, QStringLiteral("Shop"), 5) << false;
 }
 
-void Test_Day_Week_Views::day_row_has_data()
-{
+void Test_Day_Week_Views::day_row_has_data() {
     QFETCH(Row_Selection, row);
     QFETCH(bool, expected);
     QCOMPARE(Day_Row_Has_Data(row), expected);
 }
 
-void Test_Day_Week_Views::row_week_first_day_data()
-{
+void Test_Day_Week_Views::row_week_first_day_data() {
     QTest::addColumn<bool>("sunday_weeks");
     QTest::addColumn<QDate>("picked");
     QTest::addColumn<QDate>("first");
@@ -163,8 +156,7 @@ void Test_Day_Week_Views::row_week_first_day_data()
     QTest::newRow("Sunday weeks, Saturday") << true << QDate(2024, 3, 16) << QDate(2024, 3, 10);
 }
 
-void Test_Day_Week_Views::row_week_first_day()
-{
+void Test_Day_Week_Views::row_week_first_day() {
     QFETCH(bool, sunday_weeks);
     QFETCH(QDate, picked);
     QFETCH(QDate, first);
@@ -173,8 +165,7 @@ void Test_Day_Week_Views::row_week_first_day()
     QCOMPARE(First_Day_Of_Row_Week(model, picked), first);
 }
 
-void Test_Day_Week_Views::week_totals_collected()
-{
+void Test_Day_Week_Views::week_totals_collected() {
     Day_File_Fixture files;
     Model model;
     Use_Monday_Weeks(model, true);
@@ -219,8 +210,7 @@ void Test_Day_Week_Views::week_totals_collected()
     QCOMPARE(model.Week_Results[1].Day[1].QF, 90);
 }
 
-void Test_Day_Week_Views::week_with_sunday_weeks()
-{
+void Test_Day_Week_Views::week_with_sunday_weeks() {
     Day_File_Fixture files;
     Model model;
     Use_Monday_Weeks(model, false);
@@ -239,8 +229,7 @@ void Test_Day_Week_Views::week_with_sunday_weeks()
     QCOMPARE(Show_Week_Table(model, rows).Wnr[1], QStringLiteral("11"));
 }
 
-void Test_Day_Week_Views::week_headers()
-{
+void Test_Day_Week_Views::week_headers() {
     Model model;
     model.Texts.Lang_Monday = QStringLiteral("Monday");
     model.Texts.Lang_Saturday = QStringLiteral("Saturday");
@@ -261,8 +250,7 @@ void Test_Day_Week_Views::week_headers()
     QCOMPARE(headers.Day_Names[7], QStringLiteral("Saturday"));
 }
 
-void Test_Day_Week_Views::quality_factor_data()
-{
+void Test_Day_Week_Views::quality_factor_data() {
     QTest::addColumn<QString>("header");
     QTest::addColumn<int>("in");
     QTest::addColumn<int>("out");
@@ -287,8 +275,7 @@ void Test_Day_Week_Views::quality_factor_data()
     QTest::newRow("past 255 wraps") << "Telvo" << 1 << 3 << 44;
 }
 
-void Test_Day_Week_Views::quality_factor()
-{
+void Test_Day_Week_Views::quality_factor() {
     QFETCH(QString, header);
     QFETCH(int, in);
     QFETCH(int, out);
@@ -302,8 +289,7 @@ void Test_Day_Week_Views::quality_factor()
     QCOMPARE(Day_Quality_Factor(model, 7), expected);
 }
 
-void Test_Day_Week_Views::quality_factor_uses_total_zone_of_number()
-{
+void Test_Day_Week_Views::quality_factor_uses_total_zone_of_number() {
     Model model;
     Set_Device(model, 1, 7, QStringLiteral("Shop"), {});
     Set_Device(model, 2, 8, QStringLiteral("Hall"), {});
@@ -320,8 +306,7 @@ void Test_Day_Week_Views::quality_factor_uses_total_zone_of_number()
     QCOMPARE(Day_Quality_Factor(model, 99), 0); // no slot has the number
 }
 
-void Test_Day_Week_Views::week_qf_collected()
-{
+void Test_Day_Week_Views::week_qf_collected() {
     Day_File_Fixture files;
     Model model;
     Use_Monday_Weeks(model, true);
@@ -347,8 +332,8 @@ void Test_Day_Week_Views::week_qf_collected()
     const Week_Result &first = model.Week_Results[1];
     QCOMPARE(first.Day[1].QF, 97);
     QCOMPARE(first.Day[2].QF, 88);
-    QCOMPARE(first.Day[7].QF, 0);       // missing file
-    QCOMPARE(first.Day[1].Total, 5);    // totals belong to the week view
+    QCOMPARE(first.Day[7].QF, 0);    // missing file
+    QCOMPARE(first.Day[1].Total, 5); // totals belong to the week view
     QCOMPARE(model.Week_Results[2].Day[1].QF, 42);
 
     const Week_QF_Table_Texts table = Show_Week_QF_Table(model, info);

@@ -20,8 +20,7 @@ const QString Date_Format = QStringLiteral("dd-MM-yyyy");
 
 // Every file below a directory by its relative path, with its bytes; the
 // output directory's own path is taken out so two runs can be compared.
-QMap<QString, QByteArray> Files_Below(const QString &root)
-{
+QMap<QString, QByteArray> Files_Below(const QString &root) {
     QMap<QString, QByteArray> files;
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -34,8 +33,7 @@ QMap<QString, QByteArray> Files_Below(const QString &root)
     return files;
 }
 
-Demo_Options Options(const QString &out, std::uint64_t seed)
-{
+Demo_Options Options(const QString &out, std::uint64_t seed) {
     return {out, seed, QDate(2025, 11, 3), QDate(2025, 12, 31)};
 }
 
@@ -65,8 +63,7 @@ private:
     void Read(int slot, QDate date);
 };
 
-void Test_Demo_Data::initTestCase()
-{
+void Test_Demo_Data::initTestCase() {
     QVERIFY(Dir.isValid());
     Out = Dir.filePath(QStringLiteral("demo"));
     Demo_Summary summary;
@@ -78,19 +75,16 @@ void Test_Demo_Data::initTestCase()
     Load_Settings(Demo, Settings_Store(summary.Settings_Path));
 }
 
-QString Test_Demo_Data::Day_File(int slot, QDate date) const
-{
+QString Test_Demo_Data::Day_File(int slot, QDate date) const {
     return Day_File_Name(Demo.ID_Numbers[slot], Demo.ID_Records[slot], date);
 }
 
-void Test_Demo_Data::Read(int slot, QDate date)
-{
+void Test_Demo_Data::Read(int slot, QDate date) {
     QVERIFY2(QFile::exists(Day_File(slot, date)), qPrintable(Day_File(slot, date)));
     Read_Day_File(Demo, Day_File(slot, date));
 }
 
-void Test_Demo_Data::same_seed_gives_identical_files()
-{
+void Test_Demo_Data::same_seed_gives_identical_files() {
     Demo_Summary summary;
     const QString again = Dir.filePath(QStringLiteral("again"));
     QVERIFY(Write_Demo_Data_Set(Options(again, 1), summary, nullptr));
@@ -108,10 +102,10 @@ void Test_Demo_Data::same_seed_gives_identical_files()
     QVERIFY(Files_Below(other).value(name) != first.value(name));
 }
 
-void Test_Demo_Data::settings_load_with_devices_and_rows()
-{
+void Test_Demo_Data::settings_load_with_devices_and_rows() {
     const std::uint16_t numbers[] = {7, 45, 123};
-    const QString names[] = {QStringLiteral("Main Entrance"), QStringLiteral("Garden Shop"), QStringLiteral("Cafe")};
+    const QString names[] = {QStringLiteral("Main Entrance"), QStringLiteral("Garden Shop"),
+                             QStringLiteral("Cafe")};
     const int sensors[] = {6, 4, 2};
     for (int slot = 1; slot <= 3; ++slot) {
         QCOMPARE(Demo.ID_Numbers[slot], numbers[slot - 1]);
@@ -157,8 +151,7 @@ void Test_Demo_Data::settings_load_with_devices_and_rows()
     QCOMPARE(model.Quarter_Results[5].Period, std::uint8_t(0));
 }
 
-void Test_Demo_Data::day_files_read_back_balanced_data_data()
-{
+void Test_Demo_Data::day_files_read_back_balanced_data_data() {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<int>("minimum");
@@ -169,8 +162,7 @@ void Test_Demo_Data::day_files_read_back_balanced_data_data()
     QTest::newRow("cafe, Tuesday, padded values and Ctrl-Z") << 3 << QDate(2025, 12, 2) << 150 << false;
 }
 
-void Test_Demo_Data::day_files_read_back_balanced_data()
-{
+void Test_Demo_Data::day_files_read_back_balanced_data() {
     QFETCH(int, slot);
     QFETCH(QDate, date);
     QFETCH(int, minimum);
@@ -194,7 +186,8 @@ void Test_Demo_Data::day_files_read_back_balanced_data()
         }
     }
     QVERIFY2(in >= minimum, qPrintable(QString::number(in)));
-    QVERIFY2(std::abs(out - in) * 100 <= 5 * in, qPrintable(QStringLiteral("in %1, out %2").arg(in).arg(out)));
+    QVERIFY2(std::abs(out - in) * 100 <= 5 * in,
+             qPrintable(QStringLiteral("in %1, out %2").arg(in).arg(out)));
     QCOMPARE(Zone_Day_Total(Demo, 0, record), in);
 
     int zones = 0;
@@ -207,8 +200,7 @@ void Test_Demo_Data::day_files_read_back_balanced_data()
     QVERIFY2(std::abs(qf - (100 * out + in / 2) / in) <= 1, qPrintable(QString::number(qf)));
 }
 
-void Test_Demo_Data::week_follows_opening_days()
-{
+void Test_Demo_Data::week_follows_opening_days() {
     // Saturday is the busiest day everywhere; the garden shop is closed on Sunday.
     for (int slot = 1; slot <= 3; ++slot) {
         One_Based<int, 7> totals;
@@ -217,13 +209,13 @@ void Test_Demo_Data::week_follows_opening_days()
             totals[date.dayOfWeek()] = Zone_Day_Total(Demo, 0, Demo.ID_Records[slot]);
         }
         for (int weekday = 1; weekday <= 5; ++weekday)
-            QVERIFY2(totals[6] > totals[weekday], qPrintable(QStringLiteral("slot %1 day %2").arg(slot).arg(weekday)));
+            QVERIFY2(totals[6] > totals[weekday],
+                     qPrintable(QStringLiteral("slot %1 day %2").arg(slot).arg(weekday)));
         QCOMPARE(totals[7] == 0, slot == 2);
     }
 }
 
-void Test_Demo_Data::arguments_data()
-{
+void Test_Demo_Data::arguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("command");
     QTest::addColumn<QDate>("start");
@@ -235,27 +227,25 @@ void Test_Demo_Data::arguments_data()
     const auto error = static_cast<int>(Demo_Command::Error);
     QTest::newRow("defaults: two full years before today")
         << QStringList{} << run << QDate(2024, 1, 1) << today << QString();
-    QTest::newRow("end and start given")
-        << QStringList{"--end", "29-02-2024", "--start", "01-02-2024"} << run << QDate(2024, 2, 1)
-        << QDate(2024, 2, 29) << QString();
-    QTest::newRow("help") << QStringList{"--help"} << static_cast<int>(Demo_Command::Help) << QDate() << QDate()
-                          << QStringLiteral("--seed");
+    QTest::newRow("end and start given") << QStringList{"--end", "29-02-2024", "--start", "01-02-2024"} << run
+                                         << QDate(2024, 2, 1) << QDate(2024, 2, 29) << QString();
+    QTest::newRow("help") << QStringList{"--help"} << static_cast<int>(Demo_Command::Help) << QDate()
+                          << QDate() << QStringLiteral("--seed");
     QTest::newRow("no such day") << QStringList{"--end", "31-02-2024"} << error << QDate() << QDate()
                                  << QStringLiteral("--end");
     QTest::newRow("year first") << QStringList{"--start", "2024-01-01"} << error << QDate() << QDate()
                                 << QStringLiteral("--start");
     QTest::newRow("start after end") << QStringList{"--start", "02-01-2026", "--end", "01-01-2026"} << error
                                      << QDate() << QDate() << QStringLiteral("--start");
-    QTest::newRow("seed not a number") << QStringList{"--seed", "x1"} << error << QDate() << QDate()
-                                       << QStringLiteral("--seed");
+    QTest::newRow("seed not a number")
+        << QStringList{"--seed", "x1"} << error << QDate() << QDate() << QStringLiteral("--seed");
     QTest::newRow("unknown option") << QStringList{"--days", "3"} << error << QDate() << QDate()
                                     << QStringLiteral("days");
     QTest::newRow("stray argument") << QStringList{"demo"} << error << QDate() << QDate()
                                     << QStringLiteral("demo");
 }
 
-void Test_Demo_Data::arguments()
-{
+void Test_Demo_Data::arguments() {
     QFETCH(QStringList, arguments);
     QFETCH(int, command);
     QFETCH(QDate, start);
@@ -275,8 +265,7 @@ void Test_Demo_Data::arguments()
     }
 }
 
-void Test_Demo_Data::benchmark_files_have_64_channels_every_15_minutes()
-{
+void Test_Demo_Data::benchmark_files_have_64_channels_every_15_minutes() {
     const QString dir = Dir.filePath(QStringLiteral("bench"));
     QCOMPARE(Write_Benchmark_Data_Set(dir, 1, QDate(2025, 1, 30), QDate(2025, 2, 1), 9, nullptr), 3);
 

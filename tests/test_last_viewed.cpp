@@ -18,13 +18,16 @@ constexpr auto Quarter = static_cast<std::size_t>(Row_Page::Quarter);
 constexpr auto Month = static_cast<std::size_t>(Row_Page::Month);
 
 // Slot 4 was never numbered but carries a name, so device number 0 has a name.
-Model With_Devices()
-{
+Model With_Devices() {
     Model model;
     Set_Device_Keys(model);
     model.Monday_Is_Day_One = true;
     const std::array<std::pair<std::uint16_t, const char *>, Device_Slots> devices = {{
-        {12, "Entrance"}, {7, "Hall"}, {30, "Side door"}, {0, "Spare"}, {9, "Exit"},
+        {12, "Entrance"},
+        {7, "Hall"},
+        {30, "Side door"},
+        {0, "Spare"},
+        {9, "Exit"},
     }};
     for (int slot = 1; slot <= Device_Slots; ++slot) {
         model.ID_Numbers[slot] = devices[slot - 1].first;
@@ -49,8 +52,7 @@ private slots:
     void failedSaveIsReported();
 };
 
-void Test_Last_Viewed::firstStartLeavesRowsEmpty()
-{
+void Test_Last_Viewed::firstStartLeavesRowsEmpty() {
     QTemporaryDir dir;
     Model model;
     Set_Device_Keys(model);
@@ -71,12 +73,12 @@ void Test_Last_Viewed::firstStartLeavesRowsEmpty()
     }
 }
 
-void Test_Last_Viewed::roundTrip()
-{
+void Test_Last_Viewed::roundTrip() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Telvo_View.ini"));
     Settings_Store store(path);
-    store.Values().Write_String(QStringLiteral("Settings"), QStringLiteral("LANGUAGE"), QStringLiteral("FRENCH"));
+    store.Values().Write_String(QStringLiteral("Settings"), QStringLiteral("LANGUAGE"),
+                                QStringLiteral("FRENCH"));
 
     Model model = With_Devices();
     model.Day_Dates[1] = QDate(2001, 3, 5);
@@ -111,10 +113,13 @@ void Test_Last_Viewed::roundTrip()
 
     const Settings_Store reread(path);
     const Ini_Store &values = reread.Values();
-    QCOMPARE(values.Read_String(QStringLiteral("Settings"), QStringLiteral("LANGUAGE"), {}), QStringLiteral("FRENCH"));
+    QCOMPARE(values.Read_String(QStringLiteral("Settings"), QStringLiteral("LANGUAGE"), {}),
+             QStringLiteral("FRENCH"));
     QCOMPARE(values.Read_Integer(QStringLiteral("Day_Tab"), QStringLiteral("ID3"), -1), 0);
-    QCOMPARE(values.Read_String(QStringLiteral("Week_Tab"), QStringLiteral("Date_1"), {}), QStringLiteral("30-12-2003"));
-    QCOMPARE(values.Read_String(QStringLiteral("Week_Tab"), QStringLiteral("Picked_1"), {}), QStringLiteral("30-12-2002"));
+    QCOMPARE(values.Read_String(QStringLiteral("Week_Tab"), QStringLiteral("Date_1"), {}),
+             QStringLiteral("30-12-2003"));
+    QCOMPARE(values.Read_String(QStringLiteral("Week_Tab"), QStringLiteral("Picked_1"), {}),
+             QStringLiteral("30-12-2002"));
     const QByteArray file = reread.Values().Serialize();
     QVERIFY(file.contains("[Quart_Tab]\nYear_1=0\nPer_1=0\nYear_2=2004\nPer_2=3\n"));
     QCOMPARE(file.count('='), 70 + 5 + 1); // every row value, the picked days, the language
@@ -152,8 +157,7 @@ void Test_Last_Viewed::roundTrip()
     QCOMPARE(int(restored.Month_Results[1].Year), 0);
 }
 
-void Test_Last_Viewed::storedValuesAreNarrowed()
-{
+void Test_Last_Viewed::storedValuesAreNarrowed() {
     QTemporaryDir dir;
     Settings_Store store(dir.filePath(QStringLiteral("s.ini")));
     Ini_Store &values = store.Values();
@@ -176,21 +180,25 @@ void Test_Last_Viewed::storedValuesAreNarrowed()
     QCOMPARE(model.Row_ID_Names[Week][1], QString());
 }
 
-void Test_Last_Viewed::invalidDateTexts_data()
-{
+void Test_Last_Viewed::invalidDateTexts_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("date");
-    QTest::newRow("valid") << "05-03-2001" << "05-03-2001" << QDate(2001, 3, 5);
-    QTest::newRow("unpadded") << "5-3-2001" << "5-3-2001" << QDate(2001, 3, 5);
-    QTest::newRow("no such day") << "31-02-2020" << "" << Today;
-    QTest::newRow("garbage") << "garbage" << "" << Today;
-    QTest::newRow("two-digit year") << "05-03-01" << "" << Today;
-    QTest::newRow("blank") << " " << "" << Today;
+    QTest::newRow("valid") << "05-03-2001"
+                           << "05-03-2001" << QDate(2001, 3, 5);
+    QTest::newRow("unpadded") << "5-3-2001"
+                              << "5-3-2001" << QDate(2001, 3, 5);
+    QTest::newRow("no such day") << "31-02-2020"
+                                 << "" << Today;
+    QTest::newRow("garbage") << "garbage"
+                             << "" << Today;
+    QTest::newRow("two-digit year") << "05-03-01"
+                                    << "" << Today;
+    QTest::newRow("blank") << " "
+                           << "" << Today;
 }
 
-void Test_Last_Viewed::invalidDateTexts()
-{
+void Test_Last_Viewed::invalidDateTexts() {
     QFETCH(QString, stored);
     QFETCH(QString, text);
     QFETCH(QDate, date);
@@ -206,8 +214,7 @@ void Test_Last_Viewed::invalidDateTexts()
     QCOMPARE(model.Week_Dates[3], date);
 }
 
-void Test_Last_Viewed::weekRowRestore_data()
-{
+void Test_Last_Viewed::weekRowRestore_data() {
     QTest::addColumn<bool>("sunday_first");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("picked");
@@ -215,23 +222,33 @@ void Test_Last_Viewed::weekRowRestore_data()
     QTest::addColumn<int>("week");
 
     // Monday 30-12-2002 lies in week 1 of 2003.
-    QTest::newRow("picked day") << false << "30-12-2003" << "30-12-2002" << QDate(2002, 12, 30) << 1;
-    QTest::newRow("older file") << false << "30-12-2003" << "" << QDate(2002, 12, 30) << 1;
-    QTest::newRow("picked day of another text") << false << "30-12-2003" << "15-06-2001" << QDate(2002, 12, 30) << 1;
-    QTest::newRow("invalid picked day") << false << "30-12-2003" << "99-99-9999" << QDate(2002, 12, 30) << 1;
-    QTest::newRow("text no pick writes") << false << "30-12-2002" << "" << QDate(2002, 12, 30) << 1;
-    QTest::newRow("early January") << false << "01-01-2023" << "" << QDate(2023, 1, 1) << 52;
-    QTest::newRow("Sunday picked") << true << "13-03-2000" << "12-03-2000" << QDate(2000, 3, 12) << 11;
-    QTest::newRow("Sunday older file") << true << "13-03-2000" << "" << QDate(2000, 3, 13) << 11;
-    QTest::newRow("Sunday in week 1") << true << "01-01-2018" << "31-12-2017" << QDate(2017, 12, 31) << 1;
+    QTest::newRow("picked day") << false << "30-12-2003"
+                                << "30-12-2002" << QDate(2002, 12, 30) << 1;
+    QTest::newRow("older file") << false << "30-12-2003"
+                                << "" << QDate(2002, 12, 30) << 1;
+    QTest::newRow("picked day of another text") << false << "30-12-2003"
+                                                << "15-06-2001" << QDate(2002, 12, 30) << 1;
+    QTest::newRow("invalid picked day") << false << "30-12-2003"
+                                        << "99-99-9999" << QDate(2002, 12, 30) << 1;
+    QTest::newRow("text no pick writes") << false << "30-12-2002"
+                                         << "" << QDate(2002, 12, 30) << 1;
+    QTest::newRow("early January") << false << "01-01-2023"
+                                   << "" << QDate(2023, 1, 1) << 52;
+    QTest::newRow("Sunday picked") << true << "13-03-2000"
+                                   << "12-03-2000" << QDate(2000, 3, 12) << 11;
+    QTest::newRow("Sunday older file") << true << "13-03-2000"
+                                       << "" << QDate(2000, 3, 13) << 11;
+    QTest::newRow("Sunday in week 1") << true << "01-01-2018"
+                                      << "31-12-2017" << QDate(2017, 12, 31) << 1;
     // With Sunday weeks 30-12-2014 (week 1 of 2015) and 30-12-2015 (week 53)
     // both save the text 30-12-2015: only the picked day tells them apart.
-    QTest::newRow("ambiguous text, picked") << true << "30-12-2015" << "30-12-2014" << QDate(2014, 12, 30) << 1;
-    QTest::newRow("ambiguous text, older file") << true << "30-12-2015" << "" << QDate(2015, 12, 30) << 53;
+    QTest::newRow("ambiguous text, picked") << true << "30-12-2015"
+                                            << "30-12-2014" << QDate(2014, 12, 30) << 1;
+    QTest::newRow("ambiguous text, older file") << true << "30-12-2015"
+                                                << "" << QDate(2015, 12, 30) << 53;
 }
 
-void Test_Last_Viewed::weekRowRestore()
-{
+void Test_Last_Viewed::weekRowRestore() {
     QFETCH(bool, sunday_first);
     QFETCH(QString, text);
     QFETCH(QString, picked);
@@ -252,8 +269,7 @@ void Test_Last_Viewed::weekRowRestore()
     QCOMPARE(Week_Number(model, model.Week_Dates[2]), week);
 }
 
-void Test_Last_Viewed::failedSaveIsReported()
-{
+void Test_Last_Viewed::failedSaveIsReported() {
     QTemporaryDir dir;
     const QString blocked = dir.filePath(QStringLiteral("plain"));
     QFile file(blocked);

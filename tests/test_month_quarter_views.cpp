@@ -17,8 +17,7 @@ using Day_Counts = QList<std::pair<QDate, int>>;
 
 const QString Shop = QStringLiteral("Shop");
 
-Row_Selection Row(const QString &period, const QString &device, int zone)
-{
+Row_Selection Row(const QString &period, const QString &device, int zone) {
     return Row_Selection{period, device, zone, QStringLiteral("Totals in")};
 }
 
@@ -41,8 +40,7 @@ private slots:
     void quarter_table_texts();
 };
 
-void Test_Month_Quarter_Views::days_in_month_data()
-{
+void Test_Month_Quarter_Views::days_in_month_data() {
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("days");
@@ -56,16 +54,14 @@ void Test_Month_Quarter_Views::days_in_month_data()
     QTest::newRow("month 13") << 13 << 2001 << 0;
 }
 
-void Test_Month_Quarter_Views::days_in_month()
-{
+void Test_Month_Quarter_Views::days_in_month() {
     QFETCH(int, month);
     QFETCH(int, year);
     QFETCH(int, days);
     QCOMPARE(Days_In_Month_Of(month, year), days);
 }
 
-void Test_Month_Quarter_Views::month_rows_collected()
-{
+void Test_Month_Quarter_Views::month_rows_collected() {
     Day_File_Fixture files;
     Model model;
     Set_Device(model, 1, 7, Shop, files.Dir());
@@ -114,8 +110,7 @@ void Test_Month_Quarter_Views::month_rows_collected()
     QCOMPARE(first.Day[29], 29);
 }
 
-void Test_Month_Quarter_Views::month_table_texts()
-{
+void Test_Month_Quarter_Views::month_table_texts() {
     Model model;
     model.Texts.Lang_Month_Total = QStringLiteral("Month Total");
     model.Month_Results[1].Total = 30;
@@ -134,8 +129,7 @@ void Test_Month_Quarter_Views::month_table_texts()
     QCOMPARE(table.Month_Total_Label, QStringLiteral("Month Total"));
 }
 
-void Test_Month_Quarter_Views::month_row_is_drawn_data()
-{
+void Test_Month_Quarter_Views::month_row_is_drawn_data() {
     QTest::addColumn<Row_Selection>("row");
     QTest::addColumn<bool>("drawn");
     QTest::newRow("complete") << Row(QStringLiteral("Month 3, 2001"), Shop, 0) << true;
@@ -144,15 +138,13 @@ void Test_Month_Quarter_Views::month_row_is_drawn_data()
     QTest::newRow("no month") << Row({}, Shop, 0) << false;
 }
 
-void Test_Month_Quarter_Views::month_row_is_drawn()
-{
+void Test_Month_Quarter_Views::month_row_is_drawn() {
     QFETCH(Row_Selection, row);
     QFETCH(bool, drawn);
     QCOMPARE(Month_Row_Is_Drawn(row), drawn);
 }
 
-void Test_Month_Quarter_Views::quarter_period_weeks_data()
-{
+void Test_Month_Quarter_Views::quarter_period_weeks_data() {
     QTest::addColumn<bool>("monday_weeks");
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("period");
@@ -163,25 +155,26 @@ void Test_Month_Quarter_Views::quarter_period_weeks_data()
     // 28-09-1992 .. 03-01-1993: fourteen weeks, the last one only in the total.
     QTest::newRow("Monday weeks, 4-1992")
         << true << 1992 << 4
-        << Day_Counts{{QDate(1992, 9, 27), 1000}, {QDate(1992, 9, 28), 1}, {QDate(1992, 10, 4), 2},
-                      {QDate(1992, 12, 21), 13}, {QDate(1993, 1, 3), 100}, {QDate(1993, 1, 4), 1000}}
+        << Day_Counts{{QDate(1992, 9, 27), 1000}, {QDate(1992, 9, 28), 1},  {QDate(1992, 10, 4), 2},
+                      {QDate(1992, 12, 21), 13},  {QDate(1993, 1, 3), 100}, {QDate(1993, 1, 4), 1000}}
         << QList<int>{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13} << 116;
     // 04-01-1993 .. 28-03-1993: twelve weeks.
-    QTest::newRow("Monday weeks, 1-1993")
-        << true << 1993 << 1
-        << Day_Counts{{QDate(1993, 1, 3), 1000}, {QDate(1993, 1, 4), 1}, {QDate(1993, 3, 28), 12},
-                      {QDate(1993, 3, 29), 1000}}
-        << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0} << 13;
+    QTest::newRow("Monday weeks, 1-1993") << true << 1993 << 1
+                                          << Day_Counts{{QDate(1993, 1, 3), 1000},
+                                                        {QDate(1993, 1, 4), 1},
+                                                        {QDate(1993, 3, 28), 12},
+                                                        {QDate(1993, 3, 29), 1000}}
+                                          << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0} << 13;
     // 31-12-1989 .. 31-03-1990: thirteen weeks.
-    QTest::newRow("Sunday weeks, 1-1990")
-        << false << 1990 << 1
-        << Day_Counts{{QDate(1989, 12, 30), 1000}, {QDate(1989, 12, 31), 1}, {QDate(1990, 3, 31), 13},
-                      {QDate(1990, 4, 1), 1000}}
-        << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13} << 14;
+    QTest::newRow("Sunday weeks, 1-1990") << false << 1990 << 1
+                                          << Day_Counts{{QDate(1989, 12, 30), 1000},
+                                                        {QDate(1989, 12, 31), 1},
+                                                        {QDate(1990, 3, 31), 13},
+                                                        {QDate(1990, 4, 1), 1000}}
+                                          << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13} << 14;
 }
 
-void Test_Month_Quarter_Views::quarter_period_weeks()
-{
+void Test_Month_Quarter_Views::quarter_period_weeks() {
     QFETCH(bool, monday_weeks);
     QFETCH(int, year);
     QFETCH(int, period);
@@ -208,8 +201,7 @@ void Test_Month_Quarter_Views::quarter_period_weeks()
     QCOMPARE(model.Quarter_Results[1].Total, total);
 }
 
-void Test_Month_Quarter_Views::quarter_rows_without_period_not_collected()
-{
+void Test_Month_Quarter_Views::quarter_rows_without_period_not_collected() {
     Day_File_Fixture files;
     Model model;
     model.Monday_Is_Day_One = true;
@@ -236,8 +228,7 @@ void Test_Month_Quarter_Views::quarter_rows_without_period_not_collected()
     QCOMPARE(model.Quarter_Results[1].Year, 2000); // the selection stays
 }
 
-void Test_Month_Quarter_Views::quarter_table_texts()
-{
+void Test_Month_Quarter_Views::quarter_table_texts() {
     Model model;
     model.Texts.Lang_Total = QStringLiteral("Total");
     model.Quarter_Results[2].Week[13] = 12;

@@ -8,8 +8,7 @@ using namespace telvo;
 
 namespace {
 
-Model Model_With_Weeks(bool sunday_weeks)
-{
+Model Model_With_Weeks(bool sunday_weeks) {
     Model model;
     model.Sunday_Is_Day_One = sunday_weeks;
     model.Monday_Is_Day_One = !sunday_weeks;
@@ -33,24 +32,24 @@ private slots:
     void period_range();
 };
 
-void Test_Selection_Texts::week_date_text_data()
-{
+void Test_Selection_Texts::week_date_text_data() {
     QTest::addColumn<bool>("sunday_weeks");
     QTest::addColumn<QDate>("picked");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("Monday 30-12-2002 is in week 1 of 2003")
-        << false << QDate(2002, 12, 30) << "30-12-2003" << "Week 1, 2003";
-    QTest::newRow("01-01-2023 is in the last week of 2022")
-        << false << QDate(2023, 1, 1) << "01-01-2023" << "Week 52, 2023";
-    QTest::newRow("an ordinary week") << false << QDate(2024, 3, 10) << "10-03-2024" << "Week 10, 2024";
-    QTest::newRow("Sunday weeks, a Sunday stores the Monday")
-        << true << QDate(2000, 3, 12) << "13-03-2000" << "Week 11, 2000";
-    QTest::newRow("no date") << false << QDate() << "" << "";
+    QTest::newRow("Monday 30-12-2002 is in week 1 of 2003") << false << QDate(2002, 12, 30) << "30-12-2003"
+                                                            << "Week 1, 2003";
+    QTest::newRow("01-01-2023 is in the last week of 2022") << false << QDate(2023, 1, 1) << "01-01-2023"
+                                                            << "Week 52, 2023";
+    QTest::newRow("an ordinary week") << false << QDate(2024, 3, 10) << "10-03-2024"
+                                      << "Week 10, 2024";
+    QTest::newRow("Sunday weeks, a Sunday stores the Monday") << true << QDate(2000, 3, 12) << "13-03-2000"
+                                                              << "Week 11, 2000";
+    QTest::newRow("no date") << false << QDate() << ""
+                             << "";
 }
 
-void Test_Selection_Texts::week_date_text()
-{
+void Test_Selection_Texts::week_date_text() {
     QFETCH(bool, sunday_weeks);
     QFETCH(QDate, picked);
     QFETCH(QString, stored);
@@ -64,8 +63,7 @@ void Test_Selection_Texts::week_date_text()
     QCOMPARE(Show_Selections(model).Week_Select[2], shown);
 }
 
-void Test_Selection_Texts::row_texts()
-{
+void Test_Selection_Texts::row_texts() {
     Model model = Model_With_Weeks(false);
     model.Day_Date_Texts[1] = QStringLiteral("23-02-2000");
     model.Week_Dates.Fill(QDate(2024, 3, 10));
@@ -86,8 +84,7 @@ void Test_Selection_Texts::row_texts()
     QCOMPARE(texts.Month_Period_Select[1], QString());
 }
 
-void Test_Selection_Texts::month_and_period_captions()
-{
+void Test_Selection_Texts::month_and_period_captions() {
     Model model = Model_With_Weeks(false);
     const QList<std::pair<int, int>> choices{{3, 2001}, {3, 0}, {0, 2001}};
     for (int r = 1; r <= 3; ++r) {
@@ -109,8 +106,7 @@ void Test_Selection_Texts::month_and_period_captions()
     QCOMPARE(periods[3], QString());
 }
 
-void Test_Selection_Texts::period_range_data()
-{
+void Test_Selection_Texts::period_range_data() {
     QTest::addColumn<bool>("sunday_weeks");
     QTest::addColumn<int>("period");
     QTest::addColumn<int>("year");
@@ -124,8 +120,7 @@ void Test_Selection_Texts::period_range_data()
     QTest::newRow("no year") << false << 1 << 0 << "Period: 30-12-1899 -> 30-12-1899";
 }
 
-void Test_Selection_Texts::period_range()
-{
+void Test_Selection_Texts::period_range() {
     QFETCH(bool, sunday_weeks);
     QFETCH(int, period);
     QFETCH(int, year);

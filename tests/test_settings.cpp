@@ -16,29 +16,25 @@ using namespace telvo;
 
 namespace {
 
-QByteArray Read_File(const QString &path)
-{
+QByteArray Read_File(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool Write_File(const QString &path, const QByteArray &content)
-{
+bool Write_File(const QString &path, const QByteArray &content) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // A model as start-up has it when the settings are loaded.
-Model Loaded(const Settings_Store &store)
-{
+Model Loaded(const Settings_Store &store) {
     Model model;
     Set_Device_Keys(model);
     Load_Settings(model, store);
     return model;
 }
 
-QList<int> Set_Channels(const Zone_Record &zone)
-{
+QList<int> Set_Channels(const Zone_Record &zone) {
     QList<int> set;
     for (int c = 1; c <= Channel_Count; ++c) {
         if (zone.Channels[c])
@@ -50,16 +46,14 @@ QList<int> Set_Channels(const Zone_Record &zone)
 // Makes writes beyond a size fail with EFBIG, which stops even root.
 class File_Size_Limit {
 public:
-    explicit File_Size_Limit(rlim_t bytes)
-    {
+    explicit File_Size_Limit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &Previous);
         Previous_Handler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limited = Previous;
         limited.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limited);
     }
-    ~File_Size_Limit()
-    {
+    ~File_Size_Limit() {
         setrlimit(RLIMIT_FSIZE, &Previous);
         std::signal(SIGXFSZ, Previous_Handler);
     }
@@ -99,12 +93,13 @@ private slots:
     void saveSettingsReportsFailure();
 };
 
-void Test_Settings::iniRoundTripsAwkwardValues()
-{
+void Test_Settings::iniRoundTripsAwkwardValues() {
     const QStringList values = {
-        QStringLiteral("C:\\data\\new\\"), QStringLiteral("line one\r\nline two\n"), QStringLiteral("a=b=c"),
-        QStringLiteral(" padded "), QStringLiteral("\\r is not a CR"), QStringLiteral(";not a comment"),
-        QStringLiteral("[not a section]"), QString(), QStringLiteral("Zoné ümlaut €"),
+        QStringLiteral("C:\\data\\new\\"), QStringLiteral("line one\r\nline two\n"),
+        QStringLiteral("a=b=c"),           QStringLiteral(" padded "),
+        QStringLiteral("\\r is not a CR"), QStringLiteral(";not a comment"),
+        QStringLiteral("[not a section]"), QString(),
+        QStringLiteral("Zoné ümlaut €"),
     };
     Ini_Store store;
     for (int i = 0; i < values.size(); ++i)
@@ -118,23 +113,23 @@ void Test_Settings::iniRoundTripsAwkwardValues()
     Ini_Store read;
     read.Parse(file);
     for (int i = 0; i < values.size(); ++i)
-        QCOMPARE(read.Read_String(QStringLiteral("S"), QStringLiteral("V%1").arg(i), QStringLiteral("missing")),
-                 values[i]);
+        QCOMPARE(
+            read.Read_String(QStringLiteral("S"), QStringLiteral("V%1").arg(i), QStringLiteral("missing")),
+            values[i]);
 }
 
-void Test_Settings::iniMatchesNamesCaseInsensitively()
-{
+void Test_Settings::iniMatchesNamesCaseInsensitively() {
     Ini_Store store;
     store.Parse("[settings]\nlanguage=DUTCH\n[Other]\nx=1\n");
-    QCOMPARE(store.Read_String(QStringLiteral("SETTINGS"), QStringLiteral("Language"), {}), QStringLiteral("DUTCH"));
+    QCOMPARE(store.Read_String(QStringLiteral("SETTINGS"), QStringLiteral("Language"), {}),
+             QStringLiteral("DUTCH"));
 
     // A write replaces the value and gives the names the program's spelling.
     store.Write_String(QStringLiteral("Settings"), QStringLiteral("LANGUAGE"), QStringLiteral("FRENCH"));
     QCOMPARE(store.Serialize(), QByteArray("[Settings]\nLANGUAGE=FRENCH\n\n[Other]\nx=1\n"));
 }
 
-void Test_Settings::iniParsesLooseInput()
-{
+void Test_Settings::iniParsesLooseInput() {
     Ini_Store store;
     store.Parse("\xEF\xBB\xBF"
                 "orphan=before any section\r\n"
@@ -163,8 +158,7 @@ void Test_Settings::iniParsesLooseInput()
                                            "empty=\n"));
 }
 
-void Test_Settings::iniSurvivesHostileInput()
-{
+void Test_Settings::iniSurvivesHostileInput() {
     // Binary bytes, invalid UTF-8 and NULs among good lines.
     QByteArray noise;
     for (int i = 0; i < 4096; ++i)
@@ -186,8 +180,7 @@ void Test_Settings::iniSurvivesHostileInput()
     QCOMPARE(store.Read_Integer(QStringLiteral("S"), QStringLiteral("N249999"), 0), 249999);
 }
 
-void Test_Settings::readInteger_data()
-{
+void Test_Settings::readInteger_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
     QTest::newRow("plain") << "42" << 42;
@@ -210,8 +203,7 @@ void Test_Settings::readInteger_data()
     QTest::newRow("other digits") << QStringLiteral("\u0664\u0662") << -1;
 }
 
-void Test_Settings::readInteger()
-{
+void Test_Settings::readInteger() {
     QFETCH(QString, text);
     QFETCH(int, expected);
     Ini_Store store;
@@ -221,12 +213,12 @@ void Test_Settings::readInteger()
     QCOMPARE(store.Read_Integer(QStringLiteral("missing"), QStringLiteral("N"), 6), 6);
 }
 
-void Test_Settings::saveIsAtomicAndPrivate()
-{
+void Test_Settings::saveIsAtomicAndPrivate() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Telvo_View.ini"));
     QVERIFY(Write_File(path, "[Old]\nx=1\n"));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(path,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
 
     Ini_Store store;
     QVERIFY(store.Load(path));
@@ -246,8 +238,7 @@ void Test_Settings::saveIsAtomicAndPrivate()
     QVERIFY(!error.isEmpty());
 }
 
-void Test_Settings::failedSaveKeepsPreviousFile()
-{
+void Test_Settings::failedSaveKeepsPreviousFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Telvo_View.ini"));
     const QByteArray previous = "[Settings]\nLANGUAGE=GERMAN\n";
@@ -275,8 +266,7 @@ void Test_Settings::failedSaveKeepsPreviousFile()
     QCOMPARE(Read_File(path), previous);
 }
 
-void Test_Settings::defaultPath()
-{
+void Test_Settings::defaultPath() {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", "/config/home");
     QCOMPARE(Settings_Store::Default_Path(), QStringLiteral("/config/home/Telvo_View.ini"));
@@ -296,8 +286,7 @@ void Test_Settings::defaultPath()
     QCOMPARE(Settings_Store(path).Values().Read_Integer(QStringLiteral("S"), QStringLiteral("x"), 0), 1);
 }
 
-void Test_Settings::freshStoreGivesDefaults()
-{
+void Test_Settings::freshStoreGivesDefaults() {
     QTemporaryDir dir;
     const Model model = Loaded(Settings_Store(dir.filePath(QStringLiteral("none.ini"))));
     QCOMPARE(model.Language, QStringLiteral("ENGLISH"));
@@ -325,8 +314,7 @@ void Test_Settings::freshStoreGivesDefaults()
     QCOMPARE(int(model.To_Hour), 22);
 }
 
-void Test_Settings::flagRule_data()
-{
+void Test_Settings::flagRule_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("expected");
     QTest::newRow("0") << "0" << false;
@@ -337,8 +325,7 @@ void Test_Settings::flagRule_data()
     QTest::newRow("blank 0") << " 0" << true;
 }
 
-void Test_Settings::flagRule()
-{
+void Test_Settings::flagRule() {
     QFETCH(QString, text);
     QFETCH(bool, expected);
     QTemporaryDir dir;
@@ -354,8 +341,7 @@ void Test_Settings::flagRule()
     QCOMPARE(model.Monday_Is_Day_One, expected);
 }
 
-void Test_Settings::numbersAndHours_data()
-{
+void Test_Settings::numbersAndHours_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("id_number");
     QTest::addColumn<int>("from_hour");
@@ -370,8 +356,7 @@ void Test_Settings::numbersAndHours_data()
     QTest::newRow("beyond 32 bits") << "4294967305" << 0 << 8;
 }
 
-void Test_Settings::numbersAndHours()
-{
+void Test_Settings::numbersAndHours() {
     QFETCH(QString, text);
     QFETCH(int, id_number);
     QFETCH(int, from_hour);
@@ -385,14 +370,14 @@ void Test_Settings::numbersAndHours()
     QCOMPARE(int(model.To_Hour), 22);
 }
 
-void Test_Settings::namesAreCut()
-{
+void Test_Settings::namesAreCut() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("s.ini"));
     Settings_Store store(path);
     const QString long_name = QStringLiteral("N").repeated(50);
     store.Values().Write_String(QStringLiteral("ID1"), QStringLiteral("ID1_Name"), long_name);
-    store.Values().Write_String(QStringLiteral("ID2"), QStringLiteral("ID2_Zone3"), QStringLiteral("Z").repeated(35));
+    store.Values().Write_String(QStringLiteral("ID2"), QStringLiteral("ID2_Zone3"),
+                                QStringLiteral("Z").repeated(35));
     // A character outside the basic plane straddling the cut is dropped whole.
     store.Values().Write_String(QStringLiteral("ID4"), QStringLiteral("ID4_Name"),
                                 QStringLiteral("a").repeated(39) + QStringLiteral("\U0001F600b"));
@@ -407,8 +392,7 @@ void Test_Settings::namesAreCut()
              long_name.left(40));
 }
 
-void Test_Settings::channelTexts_data()
-{
+void Test_Settings::channelTexts_data() {
     // Every case starts from channels 2, 3 and 64 set, so "left as it was" shows.
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("expected");
@@ -424,12 +408,12 @@ void Test_Settings::channelTexts_data()
     for (int c = 1; c <= Channel_Count; ++c)
         all.append(c);
     QTest::newRow("64 items") << QStringLiteral("1,").repeated(64) << all;
-    QTest::newRow("items beyond 64 ignored") << QStringLiteral("1,").repeated(64) + QStringLiteral("0,0,1,") << all;
+    QTest::newRow("items beyond 64 ignored")
+        << QStringLiteral("1,").repeated(64) + QStringLiteral("0,0,1,") << all;
     QTest::newRow("long text") << QStringLiteral("0,").repeated(100000) << QList<int>{};
 }
 
-void Test_Settings::channelTexts()
-{
+void Test_Settings::channelTexts() {
     QFETCH(QString, text);
     QFETCH(QList<int>, expected);
     ID_Record record;
@@ -446,8 +430,7 @@ void Test_Settings::channelTexts()
     QCOMPARE(Set_Channels(record.Zones[0]), (QList<int>{2, 3, 64}));
 }
 
-void Test_Settings::saveWritesEverythingAndKeepsOtherSections()
-{
+void Test_Settings::saveWritesEverythingAndKeepsOtherSections() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Telvo_View.ini"));
     QVERIFY(Write_File(path, "[Day_Tab]\nDate_1=01-02-2003\n"));
@@ -463,7 +446,7 @@ void Test_Settings::saveWritesEverythingAndKeepsOtherSections()
     model.ID_Records[2].Zones[0].Channels[3] = true;
     model.ID_Records[5].Zones[4].Channels[64] = true;
     model.Graph_Titles = {QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("w"),
-                          QStringLiteral("qf"), QStringLiteral("m"), QStringLiteral("q")};
+                          QStringLiteral("qf"), QStringLiteral("m"),  QStringLiteral("q")};
     model.Enable_Day_Tab1 = true;
     model.Enable_Day_Balance = true;
     model.Sunday_Is_Day_One = true;
@@ -477,10 +460,12 @@ void Test_Settings::saveWritesEverythingAndKeepsOtherSections()
 
     const Settings_Store reread(path);
     const Ini_Store &values = reread.Values();
-    QCOMPARE(values.Read_String(QStringLiteral("Day_Tab"), QStringLiteral("Date_1"), {}), QStringLiteral("01-02-2003"));
+    QCOMPARE(values.Read_String(QStringLiteral("Day_Tab"), QStringLiteral("Date_1"), {}),
+             QStringLiteral("01-02-2003"));
     for (int slot = 1; slot <= Device_Slots; ++slot) {
         const QString key = QStringLiteral("ID%1").arg(slot);
-        for (const char *suffix : {"_Total", "_Zone1_def", "_Zone2_def", "_Zone3_def", "_Zone4_def", "_Zone5_def"})
+        for (const char *suffix :
+             {"_Total", "_Zone1_def", "_Zone2_def", "_Zone3_def", "_Zone4_def", "_Zone5_def"})
             QCOMPARE(values.Read_String(key, key + QLatin1String(suffix), {}).size(), 128);
     }
     QCOMPARE(values.Read_String(QStringLiteral("ID2"), QStringLiteral("ID2_Total"), {}),
@@ -504,7 +489,8 @@ void Test_Settings::saveWritesEverythingAndKeepsOtherSections()
     for (int slot = 1; slot <= Device_Slots; ++slot) {
         QCOMPARE(again.ID_Records[slot].Data_Dir, model.ID_Records[slot].Data_Dir);
         for (int zone = 0; zone < Zones_Per_Device; ++zone) {
-            QCOMPARE(again.ID_Records[slot].Zones[zone].Channels, model.ID_Records[slot].Zones[zone].Channels);
+            QCOMPARE(again.ID_Records[slot].Zones[zone].Channels,
+                     model.ID_Records[slot].Zones[zone].Channels);
             if (zone > 0)
                 QCOMPARE(again.ID_Records[slot].Zones[zone].Name, model.ID_Records[slot].Zones[zone].Name);
         }
@@ -519,8 +505,7 @@ void Test_Settings::saveWritesEverythingAndKeepsOtherSections()
     QCOMPARE(int(again.To_Hour), 24);
 }
 
-void Test_Settings::saveSettingsReportsFailure()
-{
+void Test_Settings::saveSettingsReportsFailure() {
     QTemporaryDir dir;
     const QString file_path = dir.filePath(QStringLiteral("plain"));
     QVERIFY(Write_File(file_path, "x"));

@@ -12,8 +12,7 @@ namespace {
 
 const QChar Bar(0x00A6);
 
-QList<qsizetype> Bar_Positions(const QString &line)
-{
+QList<qsizetype> Bar_Positions(const QString &line) {
     QList<qsizetype> positions;
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (line[i] == Bar)
@@ -37,8 +36,7 @@ private slots:
     void collect_two_years_of_weeks();
 };
 
-void Test_Statistics_View::pad_to_column_data()
-{
+void Test_Statistics_View::pad_to_column_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("padded");
@@ -49,16 +47,14 @@ void Test_Statistics_View::pad_to_column_data()
     QTest::newRow("empty") << "" << 3 << "   ";
 }
 
-void Test_Statistics_View::pad_to_column()
-{
+void Test_Statistics_View::pad_to_column() {
     QFETCH(QString, text);
     QFETCH(int, column);
     QFETCH(QString, padded);
     QCOMPARE(Pad_To_Column(text, column), padded);
 }
 
-void Test_Statistics_View::percentage_text_data()
-{
+void Test_Statistics_View::percentage_text_data() {
     QTest::addColumn<qint64>("a");
     QTest::addColumn<qint64>("b");
     QTest::addColumn<QString>("text");
@@ -74,16 +70,14 @@ void Test_Statistics_View::percentage_text_data()
     QTest::newRow("nothing last year") << qint64(200) << qint64(0) << "---";
 }
 
-void Test_Statistics_View::percentage_text()
-{
+void Test_Statistics_View::percentage_text() {
     QFETCH(qint64, a);
     QFETCH(qint64, b);
     QFETCH(QString, text);
     QCOMPARE(Percentage_Text(a, b), text);
 }
 
-void Test_Statistics_View::list_lines()
-{
+void Test_Statistics_View::list_lines() {
     Model model;
     model.Texts.Lang_Week = QStringLiteral("Week");
     Statistics_Weeks_Record &weeks = model.Statistics_Weeks;
@@ -108,8 +102,7 @@ void Test_Statistics_View::list_lines()
     QVERIFY(lines[52].startsWith(QStringLiteral("Week 53    \u00a6 0        \u00a6  450 ")));
 }
 
-void Test_Statistics_View::list_with_values_past_the_columns()
-{
+void Test_Statistics_View::list_with_values_past_the_columns() {
     Model model;
     model.Texts.Lang_Week = QStringLiteral("Week");
     model.Statistics_Weeks.This_Year[1] = 1234567890;
@@ -119,14 +112,14 @@ void Test_Statistics_View::list_with_values_past_the_columns()
     const QStringList lines = Show_Statistics_List(model);
 
     QCOMPARE(lines.size(), 53);
-    QCOMPARE(lines[0], QStringLiteral("Week 01    \u00a6 1234567890 \u00a6  1234567890 \u00a6  500    "
-                                      "\u00a6  500         \u00a6  +246913478 % \u00a6  +246913478 % \u00a6"));
+    QCOMPARE(lines[0],
+             QStringLiteral("Week 01    \u00a6 1234567890 \u00a6  1234567890 \u00a6  500    "
+                            "\u00a6  500         \u00a6  +246913478 % \u00a6  +246913478 % \u00a6"));
     // The running sum of this year is past 32 bits.
     QVERIFY(lines[1].contains(QStringLiteral("\u00a6  3234567890 \u00a6")));
 }
 
-void Test_Statistics_View::collect_two_years_of_weeks()
-{
+void Test_Statistics_View::collect_two_years_of_weeks() {
     // Monday weeks: 2020 runs 30-12-2019 .. 03-01-2021 (53 weeks),
     // 2021 runs 04-01-2021 .. 02-01-2022 (52 weeks).
     Day_File_Fixture files;
@@ -136,10 +129,13 @@ void Test_Statistics_View::collect_two_years_of_weeks()
     model.Texts.Lang_Week = QStringLiteral("Week");
     Set_Device(model, 1, 7, QStringLiteral("Gate"), files.Dir());
     Set_Device(model, 2, 8, QStringLiteral("Gate"), files.Dir());
-    for (const auto &[date, visitors] : QList<std::pair<QDate, int>>{
-             {QDate(2019, 12, 29), 1000}, {QDate(2019, 12, 30), 1}, {QDate(2020, 1, 5), 2},
-             {QDate(2021, 1, 3), 53},     {QDate(2021, 1, 4), 10},  {QDate(2022, 1, 2), 520},
-             {QDate(2022, 1, 3), 1000}}) {
+    for (const auto &[date, visitors] : QList<std::pair<QDate, int>>{{QDate(2019, 12, 29), 1000},
+                                                                     {QDate(2019, 12, 30), 1},
+                                                                     {QDate(2020, 1, 5), 2},
+                                                                     {QDate(2021, 1, 3), 53},
+                                                                     {QDate(2021, 1, 4), 10},
+                                                                     {QDate(2022, 1, 2), 520},
+                                                                     {QDate(2022, 1, 3), 1000}}) {
         files.Write_In_Out(8, date, visitors);
         files.Write_In_Out(7, date, 9999);
     }

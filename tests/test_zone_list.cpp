@@ -6,8 +6,7 @@ using namespace telvo;
 
 namespace {
 
-void Set_Slot(Model &model, int slot, std::uint16_t number, const QString &name, const QString &zone_prefix)
-{
+void Set_Slot(Model &model, int slot, std::uint16_t number, const QString &name, const QString &zone_prefix) {
     model.ID_Numbers[slot] = number;
     model.ID_Names[slot] = name;
     for (int z = 1; z < Zones_Per_Device; ++z)
@@ -15,8 +14,7 @@ void Set_Slot(Model &model, int slot, std::uint16_t number, const QString &name,
 }
 
 // Slots 1 Shop (7), 2 and 4 both Gate (9), 3 and 5 never set (number 0, no name).
-Model Three_Devices()
-{
+Model Three_Devices() {
     Model model;
     model.Texts.Lang_Totals_In = QStringLiteral("Totals in");
     Set_Slot(model, 1, 7, QStringLiteral("Shop"), QStringLiteral("Shop "));
@@ -27,8 +25,7 @@ Model Three_Devices()
     return model;
 }
 
-QStringList Names(const QString &total, const QString &prefix)
-{
+QStringList Names(const QString &total, const QString &prefix) {
     QStringList names{total};
     for (int z = 1; z < Zones_Per_Device; ++z)
         names.append(prefix.isEmpty() ? QString() : prefix + QString::number(z));
@@ -48,12 +45,13 @@ private slots:
     void id_list();
 };
 
-void Test_Zone_List::only_day_row_one_names_the_total_zone()
-{
+void Test_Zone_List::only_day_row_one_names_the_total_zone() {
     Model model = Three_Devices();
 
-    QCOMPARE(Fill_Zone_List(model, Row_Page::Week, 1, QStringLiteral("Shop")), Names({}, QStringLiteral("Shop ")));
-    QCOMPARE(Fill_Zone_List(model, Row_Page::Day, 2, QStringLiteral("Shop")), Names({}, QStringLiteral("Shop ")));
+    QCOMPARE(Fill_Zone_List(model, Row_Page::Week, 1, QStringLiteral("Shop")),
+             Names({}, QStringLiteral("Shop ")));
+    QCOMPARE(Fill_Zone_List(model, Row_Page::Day, 2, QStringLiteral("Shop")),
+             Names({}, QStringLiteral("Shop ")));
     QCOMPARE(model.ID_Records[1].Zones[0].Name, QString());
 
     QCOMPARE(Fill_Zone_List(model, Row_Page::Day, 1, QStringLiteral("Shop")),
@@ -63,20 +61,19 @@ void Test_Zone_List::only_day_row_one_names_the_total_zone()
 
     // A new language reaches the lists only when the day page's first row is filled again.
     model.Texts.Lang_Totals_In = QStringLiteral("A total name longer than thirty characters");
-    QCOMPARE(Fill_Zone_List(model, Row_Page::Month, 1, QStringLiteral("Shop"))[0], QStringLiteral("Totals in"));
+    QCOMPARE(Fill_Zone_List(model, Row_Page::Month, 1, QStringLiteral("Shop"))[0],
+             QStringLiteral("Totals in"));
     QCOMPARE(Fill_Zone_List(model, Row_Page::Day, 1, QStringLiteral("Shop"))[0],
              QStringLiteral("A total name longer than thirt"));
 }
 
-void Test_Zone_List::devices_with_the_same_name_and_number()
-{
+void Test_Zone_List::devices_with_the_same_name_and_number() {
     Model model = Three_Devices();
     QCOMPARE(Fill_Zone_List(model, Row_Page::Quarter, 3, QStringLiteral("Gate")),
              Names({}, QStringLiteral("High gate ")));
 }
 
-void Test_Zone_List::unknown_device_matches_slots_never_set()
-{
+void Test_Zone_List::unknown_device_matches_slots_never_set() {
     Model model = Three_Devices();
     QCOMPARE(Fill_Zone_List(model, Row_Page::Day, 1, QStringLiteral("Nobody")),
              Names(QStringLiteral("Totals in"), QStringLiteral("Spare ")));
@@ -85,8 +82,7 @@ void Test_Zone_List::unknown_device_matches_slots_never_set()
              Names(QStringLiteral("Totals in"), QStringLiteral("Spare ")));
 }
 
-void Test_Zone_List::unknown_device_keeps_the_total_name()
-{
+void Test_Zone_List::unknown_device_keeps_the_total_name() {
     Model model = Three_Devices();
     model.ID_Numbers[3] = 11;
     model.ID_Numbers[5] = 12;
@@ -97,8 +93,7 @@ void Test_Zone_List::unknown_device_keeps_the_total_name()
              Names(QStringLiteral("Totals in"), {}));
 }
 
-void Test_Zone_List::id_list()
-{
+void Test_Zone_List::id_list() {
     const Model model = Three_Devices();
     QCOMPARE(ID_List(model), (QStringList{QStringLiteral("Shop"), QStringLiteral("Gate"), QString(),
                                           QStringLiteral("Gate"), QString()}));

@@ -10,17 +10,16 @@ namespace {
 
 // Table contents written as "slot:channel=count" items separated by blanks,
 // e.g. "1:1=30 2:1=270"; every count not named is 0.
-void Fill_Table(Model &model, const QString &cells)
-{
+void Fill_Table(Model &model, const QString &cells) {
     Clear_Half_Hour_Table(model);
     for (const QString &cell : cells.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList parts = cell.split(QRegularExpression(QStringLiteral("[:=]")));
-        model.Half_Hour_Table[parts[0].toInt()].Counts[parts[1].toInt()] = static_cast<std::uint16_t>(parts[2].toInt());
+        model.Half_Hour_Table[parts[0].toInt()].Counts[parts[1].toInt()] =
+            static_cast<std::uint16_t>(parts[2].toInt());
     }
 }
 
-QString Table_Cells(const Model &model)
-{
+QString Table_Cells(const Model &model) {
     QStringList cells;
     for (int s = 1; s <= Half_Hour_Slots; ++s) {
         for (int c = 1; c <= Channel_Count; ++c) {
@@ -31,8 +30,7 @@ QString Table_Cells(const Model &model)
     return cells.join(u' ');
 }
 
-ID_Record Record_With_Zone(int zone, const QList<int> &channels)
-{
+ID_Record Record_With_Zone(int zone, const QList<int> &channels) {
     ID_Record record;
     for (const int channel : channels)
         record.Zones[static_cast<std::size_t>(zone)].Channels[channel] = true;
@@ -43,21 +41,20 @@ class Test_Zone_Totals : public QObject {
     Q_OBJECT
 
 private slots:
-    void Day_Total_data()
-    {
+    void Day_Total_data() {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<QList<int>>("channels");
         QTest::addColumn<int>("expected");
 
         QTest::newRow("no channel selected") << "1:1=5 2:2=7" << QList<int>{} << 0;
-        QTest::newRow("selected channels over all slots") << "1:1=5 24:1=6 48:3=7 48:5=100" << QList<int>{1, 3} << 18;
+        QTest::newRow("selected channels over all slots")
+            << "1:1=5 24:1=6 48:3=7 48:5=100" << QList<int>{1, 3} << 18;
         QTest::newRow("partners not added") << "1:1=5 1:2=7" << QList<int>{1} << 5;
         QTest::newRow("even channel counts when selected") << "1:1=5 1:2=7" << QList<int>{2} << 7;
         QTest::newRow("sum passes 16 bits") << "1:1=65535 2:1=65535 3:63=2" << QList<int>{1, 63} << 131072;
     }
 
-    void Day_Total()
-    {
+    void Day_Total() {
         QFETCH(QString, cells);
         QFETCH(QList<int>, channels);
         QFETCH(int, expected);
@@ -69,8 +66,7 @@ private slots:
         QCOMPARE(Table_Cells(model), cells);
     }
 
-    void Largest_Day_Total()
-    {
+    void Largest_Day_Total() {
         Model model;
         Clear_Half_Hour_Table(model);
         QList<int> all;
@@ -81,8 +77,7 @@ private slots:
         QCOMPARE(Zone_Day_Total(model, 0, Record_With_Zone(0, all)), 48 * 64 * 65535);
     }
 
-    void In_Out_Without_Balancing()
-    {
+    void In_Out_Without_Balancing() {
         Model model;
         Fill_Table(model, "1:1=65535 1:3=2 1:2=4 1:4=5 2:63=6 2:64=9 3:7=50");
         Day_Result row;
@@ -101,8 +96,7 @@ private slots:
         QCOMPARE(row.Total, 123);
     }
 
-    void Balancing_data()
-    {
+    void Balancing_data() {
         QTest::addColumn<bool>("intensity");
         QTest::addColumn<bool>("balance");
         QTest::addColumn<QList<int>>("channels");
@@ -112,16 +106,16 @@ private slots:
         QTest::addColumn<int>("out1");
 
         // S = 300 in, P = 100 out: factors 2/3 and 2; unselected pairs scale too.
-        QTest::newRow("more in than out") << true << true << QList<int>{1}
-                                          << "1:1=30 1:2=10 2:1=270 2:2=90 1:3=3 1:4=5"
-                                          << "1:1=20 1:2=20 1:3=2 1:4=10 2:1=180 2:2=180" << 20 << 20;
+        QTest::newRow("more in than out")
+            << true << true << QList<int>{1} << "1:1=30 1:2=10 2:1=270 2:2=90 1:3=3 1:4=5"
+            << "1:1=20 1:2=20 1:3=2 1:4=10 2:1=180 2:2=180" << 20 << 20;
         // S = 0, P = 12: in stays, out halves; 2.5 and 3.5 round to even.
         QTest::newRow("no incoming") << true << true << QList<int>{1} << "1:2=5 2:2=7 1:3=9"
                                      << "1:2=2 1:3=9 2:2=4" << 0 << 2;
         QTest::newRow("no channel selected") << true << true << QList<int>{} << "1:1=5 1:2=7"
                                              << "1:1=5 1:2=7" << 0 << 0;
         QTest::newRow("half-hourly mode never balances") << false << true << QList<int>{1} << "1:1=30 1:2=10"
-                                                          << "1:1=30 1:2=10" << 30 << 10;
+                                                         << "1:1=30 1:2=10" << 30 << 10;
         QTest::newRow("balancing off") << true << false << QList<int>{1} << "1:1=30 1:2=10"
                                        << "1:1=30 1:2=10" << 30 << 10;
         // S = 1, P = 65535: the odd factor is 32768, and scaled counts past
@@ -134,8 +128,7 @@ private slots:
                                                << "1:63=7 1:64=60" << 60 << 7;
     }
 
-    void Balancing()
-    {
+    void Balancing() {
         QFETCH(bool, intensity);
         QFETCH(bool, balance);
         QFETCH(QList<int>, channels);

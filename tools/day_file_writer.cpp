@@ -11,8 +11,7 @@ namespace {
 
 const QByteArray Line_End = QByteArrayLiteral("\r\n");
 
-void Append_Number(QByteArray &bytes, std::uint32_t value, int width = 0)
-{
+void Append_Number(QByteArray &bytes, std::uint32_t value, int width = 0) {
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     const auto length = static_cast<int>(result.ptr - digits);
@@ -21,15 +20,13 @@ void Append_Number(QByteArray &bytes, std::uint32_t value, int width = 0)
     bytes.append(digits, length);
 }
 
-void Append_Two_Digits(QByteArray &bytes, int value)
-{
+void Append_Two_Digits(QByteArray &bytes, int value) {
     bytes.append(static_cast<char>('0' + value / 10));
     bytes.append(static_cast<char>('0' + value % 10));
 }
 
 // Out against in over all sensors, as the device's own firmware reports it.
-std::uint32_t Quality_Factor(const Day_Counts &counts, int channels)
-{
+std::uint32_t Quality_Factor(const Day_Counts &counts, int channels) {
     std::uint32_t in = 0;
     std::uint32_t out = 0;
     for (int channel = 1; channel < channels; channel += 2) {
@@ -39,10 +36,10 @@ std::uint32_t Quality_Factor(const Day_Counts &counts, int channels)
     return in == 0 ? 0 : static_cast<std::uint32_t>(std::lround(100.0 * out / in));
 }
 
-QByteArray Header(std::uint16_t id_number, QDate date, const Day_Counts &counts, const Day_File_Format &format)
-{
-    QByteArray header = QByteArrayLiteral("TELVO PC") + QByteArray::number(Channel_Count) + ",ID="
-        + QByteArray::number(id_number).rightJustified(3, '0');
+QByteArray Header(std::uint16_t id_number, QDate date, const Day_Counts &counts,
+                  const Day_File_Format &format) {
+    QByteArray header = QByteArrayLiteral("TELVO PC") + QByteArray::number(Channel_Count) +
+                        ",ID=" + QByteArray::number(id_number).rightJustified(3, '0');
     header += ",DATE=" + date.toString(QStringLiteral("dd-MM-yyyy")).toLatin1();
     if (format.Quality_Factor) {
         header += ",Qf=";
@@ -55,8 +52,7 @@ QByteArray Header(std::uint16_t id_number, QDate date, const Day_Counts &counts,
     return header;
 }
 
-QByteArray Channel_Legend(int channels)
-{
+QByteArray Channel_Legend(int channels) {
     QByteArray legend = "TIME    ";
     for (int channel = 1; channel <= channels; ++channel) {
         if (channel > 1)
@@ -68,8 +64,7 @@ QByteArray Channel_Legend(int channels)
 
 } // namespace
 
-QString Day_File_Base_Name(std::uint16_t id_number, QDate date)
-{
+QString Day_File_Base_Name(std::uint16_t id_number, QDate date) {
     return QStringLiteral("DF%1%2%3.%4")
         .arg(date.year() % 100, 2, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))
@@ -78,8 +73,7 @@ QString Day_File_Base_Name(std::uint16_t id_number, QDate date)
 }
 
 QByteArray Format_Day_File(std::uint16_t id_number, QDate date, const Day_Counts &counts,
-                           const Day_File_Format &format)
-{
+                           const Day_File_Format &format) {
     const auto records = static_cast<int>(counts.Records.size());
     QByteArray bytes;
     bytes.reserve((records + 7) * (10 + format.Channels * (format.Value_Width ? format.Value_Width + 1 : 4)));
@@ -112,11 +106,10 @@ QByteArray Format_Day_File(std::uint16_t id_number, QDate date, const Day_Counts
     return bytes;
 }
 
-bool Write_Bytes(const QString &path, const QByteArray &bytes, QString *error)
-{
+bool Write_Bytes(const QString &path, const QByteArray &bytes, QString *error) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-        || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush()) {
         if (error)
             *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
         return false;

@@ -21,18 +21,15 @@ constexpr int Benchmark_Interval = 15;
 
 const QString Date_Format = QStringLiteral("dd-MM-yyyy");
 
-QDate Parse_Date(const QString &text)
-{
+QDate Parse_Date(const QString &text) {
     return QDate::fromString(text, Date_Format);
 }
 
-Demo_Arguments Failure(const QString &message)
-{
+Demo_Arguments Failure(const QString &message) {
     return {Demo_Command::Error, {}, message};
 }
 
-bool Make_Directory(const QString &path, QString *error)
-{
+bool Make_Directory(const QString &path, QString *error) {
     if (QDir().mkpath(path))
         return true;
     if (error)
@@ -42,21 +39,21 @@ bool Make_Directory(const QString &path, QString *error)
 
 } // namespace
 
-Demo_Arguments Parse_Demo_Arguments(const QStringList &arguments, QDate today)
-{
+Demo_Arguments Parse_Demo_Arguments(const QStringList &arguments, QDate today) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Writes the Telvo View demo data set: two years and more of day files for three "
                        "counting devices, and a settings file that shows them."));
     const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
                                          QStringLiteral("Shows this help."));
-    const QCommandLineOption out_option(QStringLiteral("out"), QStringLiteral("Output directory (default: demo)."),
+    const QCommandLineOption out_option(QStringLiteral("out"),
+                                        QStringLiteral("Output directory (default: demo)."),
                                         QStringLiteral("DIR"), QStringLiteral("demo"));
     const QCommandLineOption seed_option(QStringLiteral("seed"), QStringLiteral("Random seed (default: 1)."),
                                          QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption start_option(QStringLiteral("start"),
-                                          QStringLiteral("First day (default: 1 January two years before the end)."),
-                                          QStringLiteral("DD-MM-YYYY"));
+    const QCommandLineOption start_option(
+        QStringLiteral("start"), QStringLiteral("First day (default: 1 January two years before the end)."),
+        QStringLiteral("DD-MM-YYYY"));
     const QCommandLineOption end_option(QStringLiteral("end"), QStringLiteral("Last day (default: today)."),
                                         QStringLiteral("DD-MM-YYYY"));
     parser.addOptions({help_option, out_option, seed_option, start_option, end_option});
@@ -82,7 +79,7 @@ Demo_Arguments Parse_Demo_Arguments(const QStringList &arguments, QDate today)
     if (!options.End.isValid())
         return Failure(QStringLiteral("--end: not a date DD-MM-YYYY: %1").arg(parser.value(end_option)));
     options.Start = parser.isSet(start_option) ? Parse_Date(parser.value(start_option))
-                                                : QDate(options.End.year() - 2, 1, 1);
+                                               : QDate(options.End.year() - 2, 1, 1);
     if (!options.Start.isValid())
         return Failure(QStringLiteral("--start: not a date DD-MM-YYYY: %1").arg(parser.value(start_option)));
     if (options.Start > options.End)
@@ -91,13 +88,11 @@ Demo_Arguments Parse_Demo_Arguments(const QStringList &arguments, QDate today)
     return {Demo_Command::Run, options, {}};
 }
 
-QString Demo_Settings_File_Name()
-{
+QString Demo_Settings_File_Name() {
     return QStringLiteral("Telvo_View.ini");
 }
 
-bool Write_Demo_Data_Set(const Demo_Options &options, Demo_Summary &summary, QString *error)
-{
+bool Write_Demo_Data_Set(const Demo_Options &options, Demo_Summary &summary, QString *error) {
     const QDir out(options.Out_Dir);
     const QString data_root = out.absoluteFilePath(QStringLiteral("data"));
     summary = {};
@@ -108,7 +103,8 @@ bool Write_Demo_Data_Set(const Demo_Options &options, Demo_Summary &summary, QSt
         const Day_File_Format format{device.Channels(), device.Value_Width, device.Writes_Quality_Factor,
                                      device.Ends_With_Ctrl_Z};
         for (QDate date = options.Start; date <= options.End; date = date.addDays(1)) {
-            if (date.daysTo(options.End) >= Complete_Recent_Days && Is_Missing_Day(device, date, options.Seed)) {
+            if (date.daysTo(options.End) >= Complete_Recent_Days &&
+                Is_Missing_Day(device, date, options.Seed)) {
                 ++summary.Missing_Days;
                 continue;
             }
@@ -124,14 +120,14 @@ bool Write_Demo_Data_Set(const Demo_Options &options, Demo_Summary &summary, QSt
 }
 
 int Write_Benchmark_Data_Set(const QString &dir, std::uint16_t id_number, QDate first, QDate last,
-                             std::uint64_t seed, QString *error)
-{
+                             std::uint64_t seed, QString *error) {
     if (!Make_Directory(dir, error))
         return -1;
     const Day_File_Format format{Channel_Count, 0, false, false};
     int files = 0;
     for (QDate date = first; date <= last; date = date.addDays(1)) {
-        Demo_Random random = Demo_Random::For({seed, id_number, static_cast<std::uint64_t>(date.toJulianDay())});
+        Demo_Random random =
+            Demo_Random::For({seed, id_number, static_cast<std::uint64_t>(date.toJulianDay())});
         Day_Counts counts;
         counts.Interval_Minutes = Benchmark_Interval;
         counts.Records.resize(24 * 60 / Benchmark_Interval);

@@ -6,8 +6,7 @@
 
 // telvo-demo-data: writes the demo data set. Exit status 0 on success, 2 for
 // bad arguments, 1 when a file cannot be written.
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -34,7 +33,8 @@ int main(int argc, char *argv[])
     const QString date_format = QStringLiteral("dd-MM-yyyy");
     out << "Wrote " << summary.Files << " day files from " << arguments.Options.Start.toString(date_format)
         << " to " << arguments.Options.End.toString(date_format) << " (" << summary.Missing_Days
-        << " days missing on purpose) below " << QDir(arguments.Options.Out_Dir).absoluteFilePath("data") << '\n'
+        << " days missing on purpose) below " << QDir(arguments.Options.Out_Dir).absoluteFilePath("data")
+        << '\n'
         << "Settings: " << summary.Settings_Path << '\n';
     return 0;
 }

@@ -6,13 +6,11 @@ namespace {
 
 constexpr int Hour = 60;
 
-Opening_Hours Open(int open_hour, int open_minute, int close_hour, int close_minute)
-{
+Opening_Hours Open(int open_hour, int open_minute, int close_hour, int close_minute) {
     return {open_hour * Hour + open_minute, close_hour * Hour + close_minute};
 }
 
-One_Based<Opening_Hours, 7> Week_Hours(Opening_Hours sunday, Opening_Hours weekday, Opening_Hours saturday)
-{
+One_Based<Opening_Hours, 7> Week_Hours(Opening_Hours sunday, Opening_Hours weekday, Opening_Hours saturday) {
     One_Based<Opening_Hours, 7> hours;
     hours.Fill(weekday);
     hours[1] = sunday;
@@ -20,17 +18,14 @@ One_Based<Opening_Hours, 7> Week_Hours(Opening_Hours sunday, Opening_Hours weekd
     return hours;
 }
 
-template <int N>
-One_Based<double, N> Factors(const double (&values)[N])
-{
+template <int N> One_Based<double, N> Factors(const double (&values)[N]) {
     One_Based<double, N> factors;
     for (int i = 1; i <= N; ++i)
         factors[i] = values[i - 1];
     return factors;
 }
 
-Demo_Device Main_Entrance()
-{
+Demo_Device Main_Entrance() {
     Demo_Device device;
     device.ID_Number = 7;
     device.Name = QStringLiteral("Main Entrance");
@@ -51,8 +46,7 @@ Demo_Device Main_Entrance()
     return device;
 }
 
-Demo_Device Garden_Shop()
-{
+Demo_Device Garden_Shop() {
     Demo_Device device;
     device.ID_Number = 45;
     device.Name = QStringLiteral("Garden Shop");
@@ -74,8 +68,7 @@ Demo_Device Garden_Shop()
     return device;
 }
 
-Demo_Device Cafe()
-{
+Demo_Device Cafe() {
     Demo_Device device;
     device.ID_Number = 123;
     device.Name = QStringLiteral("Cafe");
@@ -100,8 +93,7 @@ Demo_Device Cafe()
 
 } // namespace
 
-const QList<Demo_Device> &Demo_Devices()
-{
+const QList<Demo_Device> &Demo_Devices() {
     static const QList<Demo_Device> devices = {Main_Entrance(), Garden_Shop(), Cafe()};
     return devices;
 }

@@ -17,10 +17,10 @@ public:
     static Demo_Random For(std::initializer_list<std::uint64_t> keys);
 
     std::uint64_t Next();
-    double Uniform();          // [0, 1)
-    int Below(int n);          // 0 .. n-1
+    double Uniform(); // [0, 1)
+    int Below(int n); // 0 .. n-1
     bool Chance(double p);
-    double Normal();           // mean 0, deviation 1
+    double Normal(); // mean 0, deviation 1
     double Exponential(double mean);
     int Poisson(double mean);
 

@@ -19,8 +19,7 @@ constexpr auto Quarter = static_cast<std::size_t>(Row_Page::Quarter);
 constexpr auto Month = static_cast<std::size_t>(Row_Page::Month);
 constexpr int Total_Zone = 0;
 
-void Set_Devices(Model &model, const QString &data_root)
-{
+void Set_Devices(Model &model, const QString &data_root) {
     const QList<Demo_Device> &devices = Demo_Devices();
     for (int slot = 1; slot <= devices.size(); ++slot) {
         const Demo_Device &device = devices[slot - 1];
@@ -38,8 +37,7 @@ void Set_Devices(Model &model, const QString &data_root)
     }
 }
 
-void Set_Options(Model &model)
-{
+void Set_Options(Model &model) {
     model.Language = QStringLiteral("ENGLISH");
     model.Graph_Titles = {QStringLiteral("Visitor intensity per half hour"),
                           QStringLiteral("Visitors per half hour"),
@@ -56,15 +54,13 @@ struct Row_Choice {
     int Zone = Total_Zone;
 };
 
-void Choose(Last_Viewed_Rows &rows, std::size_t page, int row, const Row_Choice &choice)
-{
+void Choose(Last_Viewed_Rows &rows, std::size_t page, int row, const Row_Choice &choice) {
     rows.Device_Texts[page][row] = choice.Device;
     rows.Zone_Indexes[page][row] = choice.Zone;
 }
 
 // Rows the demo leaves empty are saved as the window saves an empty row.
-Last_Viewed_Rows Empty_Rows()
-{
+Last_Viewed_Rows Empty_Rows() {
     Last_Viewed_Rows rows;
     for (auto &page : rows.Zone_Indexes)
         page.Fill(-1);
@@ -72,8 +68,7 @@ Last_Viewed_Rows Empty_Rows()
 }
 
 void Choose_Days(Model &model, Last_Viewed_Rows &rows, QDate end, const Row_Choice &entrance,
-                 const Row_Choice &cafe)
-{
+                 const Row_Choice &cafe) {
     const QDate days[] = {end, end.addDays(-7), end};
     const Row_Choice choices[] = {entrance, entrance, cafe};
     for (int row = 1; row <= 3; ++row) {
@@ -85,8 +80,7 @@ void Choose_Days(Model &model, Last_Viewed_Rows &rows, QDate end, const Row_Choi
 
 // This week and the same week a year before (52 weeks back, the same weekday).
 void Choose_Weeks(Model &model, Last_Viewed_Rows &rows, QDate end, const Row_Choice &entrance,
-                  const Row_Choice &shop)
-{
+                  const Row_Choice &shop) {
     const QDate days[] = {end, end.addDays(-364), end, end.addDays(-364)};
     const Row_Choice choices[] = {entrance, entrance, shop, shop};
     for (int row = 1; row <= 4; ++row) {
@@ -97,8 +91,7 @@ void Choose_Weeks(Model &model, Last_Viewed_Rows &rows, QDate end, const Row_Cho
 }
 
 // This month, the month before and this month a year before.
-void Choose_Months(Model &model, Last_Viewed_Rows &rows, QDate end, const Row_Choice &entrance)
-{
+void Choose_Months(Model &model, Last_Viewed_Rows &rows, QDate end, const Row_Choice &entrance) {
     const QDate months[] = {end, end.addMonths(-1), end.addYears(-1)};
     for (int row = 1; row <= 3; ++row) {
         model.Month_Results[row].Month = static_cast<std::uint16_t>(months[row - 1].month());
@@ -109,8 +102,7 @@ void Choose_Months(Model &model, Last_Viewed_Rows &rows, QDate end, const Row_Ch
 
 // This quarter and the same quarter a year before, for two devices.
 void Choose_Quarters(Model &model, Last_Viewed_Rows &rows, QDate end, const Row_Choice &entrance,
-                     const Row_Choice &shop)
-{
+                     const Row_Choice &shop) {
     const auto period = static_cast<std::uint8_t>((end.month() - 1) / 3 + 1);
     const int years[] = {end.year(), end.year() - 1, end.year(), end.year() - 1};
     const Row_Choice choices[] = {entrance, entrance, shop, shop};
@@ -123,8 +115,7 @@ void Choose_Quarters(Model &model, Last_Viewed_Rows &rows, QDate end, const Row_
 
 } // namespace
 
-bool Write_Demo_Settings(const QString &path, const QString &data_root, QDate end, QString *error)
-{
+bool Write_Demo_Settings(const QString &path, const QString &data_root, QDate end, QString *error) {
     Settings_Store store(path);
     store.Values() = Ini_Store();
 

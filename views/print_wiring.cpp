@@ -2,7 +2,6 @@
 
 #include "main_form.h"
 
-
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
