@@ -1,7 +1,8 @@
 #include "chart_rows.h"
 
-#include "data/model.h"
+#include "data/view_rows.h"
 
+#include <algorithm>
 #include <array>
 
 namespace telvo {
@@ -41,6 +42,14 @@ Chart_Series Row_Line_Series(int row, double line_width) {
 void Add_Label_Points(Chart_Series &series, const QStringList &labels) {
     for (int k = 1; k <= labels.size(); ++k)
         series.Add_Label_Point(k, k - 1, labels.at(k - 1), Qt::black);
+}
+
+bool Row_Is_Chosen(const Row_Selection &row) {
+    return !row.Period_Text.isEmpty() && Zone_Is_Chosen(row);
+}
+
+bool Any_Row_Chosen(const Row_Selections &rows) {
+    return std::any_of(rows.begin(), rows.end(), Row_Is_Chosen);
 }
 
 QString Row_Series_Title(const QString &period, const QStringList &parts) {

@@ -2,6 +2,8 @@
 
 #include "chart.h"
 
+#include "data/row_selection.h"
+
 #include <QStringList>
 
 namespace telvo {
@@ -18,6 +20,12 @@ Chart_Series Row_Line_Series(int row, double line_width);
 
 // Label points k = 1..n at X = k, Y = k - 1, in black: they put the labels under the bars.
 void Add_Label_Points(Chart_Series &series, const QStringList &labels);
+
+// A row the views collect: it names a period and one of the device's zones.
+bool Row_Is_Chosen(const Row_Selection &row);
+// A bar chart none of whose rows is chosen draws nothing of its rows: no stubs
+// and no legend entries, which would be bare colour squares.
+bool Any_Row_Chosen(const Row_Selections &rows);
 
 // "period, part, part, ..." for a row with a period text, else a single blank
 // that keeps the row's place in the legend.

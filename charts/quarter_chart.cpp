@@ -23,16 +23,20 @@ void Prepare_Quarter_Chart(Chart &chart, const Model &model, const Row_Selection
     chart.Left_Axis.Line_Visible = false;
     chart.Bottom_Axis.Line_Visible = false;
     const QStringList labels = Week_Labels();
+    const bool any_chosen = Any_Row_Chosen(rows);
     for (int r = 1; r <= Rows_Per_View; ++r) {
         Chart_Series series = Row_Bar_Series(r);
         Add_Label_Points(series, labels);
         series.Title = Row_Series_Title(rows[r].Period_Text, {rows[r].Zone_Text});
+        series.Listed_In_Legend = any_chosen;
         chart.Series.push_back(series);
     }
 }
 
 void Draw_Quarter_Chart(Chart &chart, const Model &model, const Row_Selections &rows) {
     Prepare_Quarter_Chart(chart, model, rows);
+    if (!Any_Row_Chosen(rows))
+        return;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         for (int j = 1; j <= Weeks; ++j) {
             const std::int32_t total = model.Quarter_Results[r].Week[j];

@@ -13,7 +13,8 @@ inline constexpr double Quarter_Stub = 12;
 // "Wk 13" under the bars, titled with the row's period caption and zone text.
 void Prepare_Quarter_Chart(Chart &chart, const Model &model, const Row_Selections &rows);
 
-// The thirteen week totals of every row, collected or not; a week of 0 shows the stub.
+// The thirteen week totals of every row, collected or not; a week of 0 shows
+// the stub. With no row chosen nothing is drawn.
 void Draw_Quarter_Chart(Chart &chart, const Model &model, const Row_Selections &rows);
 
 void Clear_Quarter_Chart(Chart &chart);

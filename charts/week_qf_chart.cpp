@@ -48,6 +48,8 @@ void Draw_Week_QF_Chart(Chart &chart, const Model &model, const Row_Selections &
         chart.Series_At(lines + 1).Add_Point(x, 100, Fuchsia);
         chart.Series_At(lines + 2).Add_Point(x, 0, Qt::black);
     }
+    if (!Any_Row_Chosen(rows))
+        return;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         for (int k = 1; k <= 7; ++k)
             chart.Series_At(r).Add_Point(k, Week_QF_Bar_Value(model.Week_Results[r].Day[k].QF),

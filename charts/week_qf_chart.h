@@ -17,7 +17,8 @@ double Week_QF_Bar_Value(std::uint8_t qf);
 // series (not in the legend) and the fixed left axis -150..150 without labels.
 void Prepare_Week_QF_Chart(Chart &chart, const Model &model, const Row_Selections &rows);
 
-// The reference lines at -100, 100 and 0 and the factors of every row.
+// The reference lines at -100, 100 and 0 and the factors of every row; with
+// no row chosen only the lines.
 void Draw_Week_QF_Chart(Chart &chart, const Model &model, const Row_Selections &rows);
 
 // Removes the points of the five bar series; the reference lines stay.

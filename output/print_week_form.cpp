@@ -63,10 +63,11 @@ void TPrint_Week_Form::fillweekPrintForm(Model &model, const Row_Selections &row
     Prepare_Week_Chart(chart, model, rows);
     chart.Legend_Visible = false;
     chart.Left_Axis.Title = texts.Lang_Visitors;
+    const bool any_chosen = Any_Row_Chosen(rows);
     for (int r = 1; r <= Rows_Per_View; ++r) {
         Chart_Series &series = chart.Series_At(r);
         series.Title = Report_Series_Title(r, rows[r].Zone_Text);
-        for (int day = 1; day <= 7; ++day) {
+        for (int day = 1; any_chosen && day <= 7; ++day) {
             const std::int32_t total = model.Week_Results[r].Day[day].Total;
             series.Add_Point(day, total != 0 ? total : Week_Stub, Row_Colour(r));
         }

@@ -197,6 +197,8 @@ private slots:
     void month_legend_rule();
     void month_chart();
     void quarter_chart();
+    void unchosen_rows_draw_nothing_data();
+    void unchosen_rows_draw_nothing();
 
     void renderer_stays_inside_target_data();
     void renderer_stays_inside_target();
@@ -725,6 +727,57 @@ void Test_Charts::quarter_chart() {
 
     Clear_Quarter_Chart(chart);
     QVERIFY(chart.Series_At(5).Points.empty());
+}
+
+void Test_Charts::unchosen_rows_draw_nothing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("rows_case");
+    for (const QString &kind : {QStringLiteral("week"), QStringLiteral("week QF"), QStringLiteral("quarter"),
+                                QStringLiteral("day"), QStringLiteral("month")}) {
+        for (const QString &rows :
+             {QStringLiteral("empty"), QStringLiteral("no period"), QStringLiteral("no zone")})
+            QTest::addRow("%s, %s", qPrintable(kind), qPrintable(rows)) << kind << rows;
+    }
+}
+
+// A first start (no row chosen anywhere) shows charts without stubs and
+// without legend squares; the axis labels stay.
+void Test_Charts::unchosen_rows_draw_nothing() {
+    QFETCH(QString, kind);
+    QFETCH(QString, rows_case);
+    Row_Selections rows;
+    for (int r = 1; rows_case != u"empty" && r <= Rows_Per_View; ++r) {
+        rows[r] = rows_case == u"no period"
+                      ? Row(QString(), QStringLiteral("Shop"), 0, QStringLiteral("Totals in"))
+                      : Row(QStringLiteral("Week 10, 2024"), QStringLiteral("Shop"), -1, QString());
+    }
+    Model model = English_Model();
+    Chart chart;
+    if (kind == u"week")
+        Draw_Week_Chart(chart, model, rows);
+    else if (kind == u"week QF")
+        Draw_Week_QF_Chart(chart, model, rows);
+    else if (kind == u"quarter")
+        Draw_Quarter_Chart(chart, model, rows);
+    else if (kind == u"day")
+        Fill_Day_Chart(chart, model, rows);
+    else
+        Draw_Month_Chart(chart, model, rows);
+
+    for (int r = 1; r <= Rows_Per_View; ++r)
+        QVERIFY(Ys(chart.Series_At(r)).empty());
+    QVERIFY(Layout_Legend(chart, chart_style::Font(chart_style::Text_Pixels), 600, 3).Entries.empty());
+
+    const QImage image = Chart_Image(chart, QSize(600, 300));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            for (int r = 1; r <= Rows_Per_View; ++r) {
+                if (pixel == Row_Colour(r) || pixel == Line_Row_Colour(r))
+                    QFAIL(qPrintable(QStringLiteral("row %1 colour at %2,%3").arg(r).arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 void Test_Charts::renderer_stays_inside_target_data() {

@@ -270,8 +270,10 @@ private slots:
         const Report_Page &page = form.Page();
         const Chart &chart = Page_Chart(page);
         for (int r = 1; r <= Rows_Per_View; ++r) {
+            // No row chosen: no stubs, only the day names under the axis.
             QVERIFY(chart.Series_At(r).Active);
-            QCOMPARE(Ys(chart.Series_At(r)), QList<double>(7, 6));
+            QVERIFY(Ys(chart.Series_At(r)).isEmpty());
+            QCOMPARE(Axis_Labels(chart.Series_At(r)).size(), 7);
             QCOMPARE(page.Label_Text(QStringLiteral("QRLabel%1").arg(49 + r)), QString());
             QCOMPARE(page.Label_Text(QStringLiteral("QRLabel%1").arg(54 + r)), QString());
             QCOMPARE(page.Label_Text(QStringLiteral("QRLabel%1").arg(8 + r)), QString("0"));
@@ -297,8 +299,10 @@ private slots:
         QFETCH(double, bar);
         Model model = English_Model();
         model.Week_Results[2].Day[3].QF = static_cast<std::uint8_t>(qf);
+        Row_Selections rows;
+        rows[2] = {QStringLiteral("Week 11, 2024"), QStringLiteral("Shop"), 0, QStringLiteral("Totals in")};
         TPrint_WeekQF_Form form;
-        form.fillweekQFPrintForm(model, {});
+        form.fillweekQFPrintForm(model, rows);
         const Report_Page &page = form.Page();
         QCOMPARE(Ys(Page_Chart(page).Series_At(2)).value(2), bar);
         // Row 2, day 3: QRLabel 20 + 2 + 5 * 2.
