@@ -11,6 +11,10 @@ namespace telvo {
 // "Totals in" of the current language.
 QStringList Fill_Zone_List(Model &model, Row_Page page, int row, const QString &device_text);
 
+// The Total zone of all five devices (and of the zone list record) gets
+// "Totals in" of the current language; returns that name.
+QString Name_Total_Zones(Model &model);
+
 // The five device names in slot order, empty names included.
 QStringList ID_List(const Model &model);
 

@@ -263,6 +263,13 @@ void TMain_Form::Apply_Main_Texts() {
     Apply_Main_Menu_Texts();
     Apply_Tab_Texts();
     Show_Selections();
+    // The quarter captions and the zone lists carry words too; they change at
+    // once rather than at the next pick, so the rows and the chart legends
+    // drawn below read in one language.
+    Show_Period_Selections();
+    const QString totals_name = Name_Total_Zones(Data);
+    for (Row_Page page : Row_Pages)
+        Rows(page)->Rename_Total_Zone(totals_name);
 
     const Language_Texts &texts = Data.Texts;
     Day_Tab->Set_Day_Table_Headers(texts);

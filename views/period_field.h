@@ -5,7 +5,8 @@
 namespace telvo {
 
 // The period field of a selection row: a read-only white box showing the
-// row's date, week, month or period; a click opens the row's picker.
+// row's date, week, month or period. A click, or Enter, Space or F4 while it
+// has the keyboard focus, opens the row's picker.
 class Period_Field : public QLineEdit {
     Q_OBJECT
 public:
@@ -16,6 +17,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace telvo

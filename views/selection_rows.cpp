@@ -126,6 +126,13 @@ void Selection_Rows::Clear_Zone_Lists() {
         Zones[row]->clear();
 }
 
+void Selection_Rows::Rename_Total_Zone(const QString &name) {
+    for (int row = 1; row <= Rows_Per_View; ++row) {
+        if (Zones[row]->count() > 0)
+            Zones[row]->setItemText(0, name);
+    }
+}
+
 void Selection_Rows::Copy_Row_Above(int row) {
     if (row < 2 || row > Rows_Per_View)
         return;

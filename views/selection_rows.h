@@ -46,6 +46,9 @@ public:
     void Select_Restored_Zones();
     void Clear_Row_IDs();
     void Clear_Zone_Lists();
+    // A language change: the Total zone entry of every filled zone list gets
+    // its new name; the zone chosen stays chosen.
+    void Rename_Total_Zone(const QString &name);
     // Row gets the device and zone of the row above (rows 2..5).
     void Copy_Row_Above(int row);
 

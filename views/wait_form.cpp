@@ -11,6 +11,8 @@ TWait_Form::TWait_Form(QWidget *parent) : QDialog(parent), Wait_Label(new QLabel
     setObjectName(QStringLiteral("Wait_Form"));
     setWindowTitle(QStringLiteral("Information"));
     setModal(false);
+    // The keyboard focus stays where the user asked for the view.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     Wait_Label->setObjectName(QStringLiteral("Wait_Label"));
     Wait_Label->setAlignment(Qt::AlignCenter);
     QFont font = Wait_Label->font();
