@@ -91,6 +91,8 @@ private slots:
     void channelTexts();
     void saveWritesEverythingAndKeepsOtherSections();
     void saveSettingsReportsFailure();
+    void savedFileIsPinned_data();
+    void savedFileIsPinned();
 };
 
 void Test_Settings::iniRoundTripsAwkwardValues() {
@@ -515,6 +517,77 @@ void Test_Settings::saveSettingsReportsFailure() {
     QVERIFY(!Save_Settings(model, store, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(Read_File(file_path), QByteArray("x"));
+}
+
+namespace {
+
+// Every setting with a value of its own, so that a setting written under the
+// wrong name, in the wrong place or in another form changes the file.
+Model Every_Setting_Set() {
+    Model model;
+    Set_Device_Keys(model);
+    model.Language = QStringLiteral("FRENCH");
+    for (int slot = 1; slot <= Device_Slots; ++slot) {
+        model.ID_Numbers[slot] = static_cast<std::uint16_t>(100 * slot + 7);
+        model.ID_Names[slot] = QStringLiteral("Device %1 = entrance\\").arg(slot);
+        ID_Record &record = model.ID_Records[slot];
+        record.Data_Dir = QStringLiteral("/data/device %1").arg(slot);
+        for (int zone = 0; zone < Zones_Per_Device; ++zone) {
+            if (zone > 0)
+                record.Zones[zone].Name = QStringLiteral("Door %1.%2").arg(slot).arg(zone);
+            record.Zones[zone].Channels[2 * zone + slot] = true;
+            record.Zones[zone].Channels[Channel_Count - zone] = true;
+        }
+    }
+    model.Graph_Titles = {QStringLiteral("Intensity"), QStringLiteral("Half hours"),
+                          QStringLiteral("Weeks"),     QStringLiteral("Quality\nfactor"),
+                          QStringLiteral("Months"),    QStringLiteral("Quarters")};
+    model.Enable_Day_Tab1 = false;
+    model.Enable_Day_Tab2 = true;
+    model.Enable_Day_Balance = true;
+    model.Sunday_Is_Day_One = true;
+    model.Monday_Is_Day_One = false;
+    model.Access_Password = QStringLiteral("open sesame");
+    model.Administrator_Password = QStringLiteral("root=1");
+    model.From_Hour = 6;
+    model.To_Hour = 23;
+    return model;
+}
+
+QString Settings_Fixture(const char *name) {
+    return QStringLiteral(TELVO_TEST_DATA "/fixtures/settings/") + QLatin1String(name);
+}
+
+} // namespace
+
+// The stored file byte for byte, as the settings file has always been written:
+// from the defaults and from a model with every setting changed. Loading the
+// file and saving it again gives the same bytes.
+void Test_Settings::savedFileIsPinned_data() {
+    QTest::addColumn<bool>("every_setting");
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("defaults") << false << Settings_Fixture("defaults.ini");
+    QTest::newRow("every setting") << true << Settings_Fixture("every_setting.ini");
+}
+
+void Test_Settings::savedFileIsPinned() {
+    QFETCH(bool, every_setting);
+    QFETCH(QString, fixture);
+    const QByteArray expected = Read_File(fixture);
+    QVERIFY(!expected.isEmpty());
+
+    QTemporaryDir dir;
+    const Model model = every_setting ? Every_Setting_Set()
+                                      : Loaded(Settings_Store(dir.filePath(QStringLiteral("none.ini"))));
+    Settings_Store store(dir.filePath(QStringLiteral("Telvo_View.ini")));
+    QString error;
+    QVERIFY2(Save_Settings(model, store, &error), qPrintable(error));
+    QCOMPARE(Read_File(store.Path()), expected);
+
+    const Model reloaded = Loaded(Settings_Store(fixture));
+    Settings_Store again(dir.filePath(QStringLiteral("again.ini")));
+    QVERIFY2(Save_Settings(reloaded, again, &error), qPrintable(error));
+    QCOMPARE(Read_File(again.Path()), expected);
 }
 
 QTEST_GUILESS_MAIN(Test_Settings)
