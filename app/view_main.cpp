@@ -10,6 +10,8 @@
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telvo_View"));
+    // Ties the windows to the installed desktop entry (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("telvo-view"));
     QApplication::setWindowIcon(telvo::Program_Icon());
 
     QCommandLineParser parser;
