@@ -19,6 +19,13 @@ packages=(
     poppler-utils
     cups                # a local print queue for the print test (scripts/start-test-printer.sh)
     cups-client
+    help2man            # the manual page of telvo-export, made from its --help
+    dpkg-dev            # dpkg-shlibdeps: the package's library dependencies (scripts/package.sh)
+    file                # CPack finds the programs to hand to dpkg-shlibdeps with it
+    lintian             # the three below check the package, its desktop entry and its metadata
+    desktop-file-utils
+    appstream
+    man-db              # CI reads the installed manual page back
 )
 
 missing=()
