@@ -7,14 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [[ $(id -u) -eq 0 ]]; then
-    as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-    as_root=(sudo)
-else
-    echo "check-package: installing the package needs root or sudo" >&2
-    exit 1
-fi
+source scripts/as-root.sh
 
 packages=(build/telvo-view_*.deb)
 if [[ ${#packages[@]} -ne 1 || ! -f ${packages[0]} ]]; then

@@ -40,15 +40,7 @@ if [[ ${#missing[@]} -eq 0 ]]; then
     exit 0
 fi
 
-if [[ $(id -u) -eq 0 ]]; then
-    as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-    as_root=(sudo)
-else
-    echo "install-deps: missing packages (${missing[*]}) and neither root nor sudo available" >&2
-    exit 1
-fi
-
 echo "install-deps: installing ${missing[*]}"
+source "$(dirname "$0")/as-root.sh"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
