@@ -1,11 +1,14 @@
 // telvo-bench: times the views that read many day files against the bare cost
 // of reading the same files' bytes, on a generated data set of one device with
-// 64 channels and 96 records a day over 27 months.
+// 64 channels and 96 records a day over 27 months; and the scan of a folder of
+// 100,000 day files against listing its names and reading the files it reads.
 
 #include "bench_timing.h"
+#include "scan_folder.h"
 
 #include "data/calendar.h"
 #include "data/day_file.h"
+#include "data/device_scan.h"
 #include "data/month_view.h"
 #include "data/quarter_view.h"
 #include "data/statistics_view.h"
@@ -30,6 +33,10 @@ const QString Bench_Name = QStringLiteral("Bench");
 const QDate Today(2026, 12, 31);
 const QDate First_Day(2024, 10, 1);
 const QDate Last_Day(2027, 1, 3);
+
+// The scanned folder: 100 devices of 1000 days each.
+constexpr int Scan_Devices = 100;
+constexpr int Scan_Days = 1000;
 
 struct Bench_Set {
     Model Model_;
@@ -98,11 +105,11 @@ QStringList Set_Month_Rows(Model &model, Row_Selections &rows) {
     return paths;
 }
 
-void Report(QTextStream &out, const char *name, const QStringList &files, double megabytes, Timing floor,
+void Report(QTextStream &out, const char *name, qsizetype files, double megabytes, Timing floor,
             Timing view) {
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
                .arg(QLatin1String(name), -24)
-               .arg(files.size(), 5)
+               .arg(files, 6)
                .arg(megabytes, 5, 'f', 1)
                .arg(floor.Best, 10, 'f', 2)
                .arg(view.Best, 10, 'f', 2)
@@ -158,7 +165,7 @@ int main(int argc, char *argv[]) {
         << " MB; times in ms, best and median of " << runs << " warm runs\n\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
                .arg(QStringLiteral("task"), -24)
-               .arg(QStringLiteral("files"), 5)
+               .arg(QStringLiteral("files"), 6)
                .arg(QStringLiteral("MB"), 5)
                .arg(QStringLiteral("floor best"), 10)
                .arg(QStringLiteral("view best"), 10)
@@ -181,20 +188,39 @@ int main(int argc, char *argv[]) {
                 Read_Day_File(model, path);
         },
         runs);
-    Report(out, "Read_Day_File only", statistics_files, statistics_megabytes, statistics_floor, read_only);
+    Report(out, "Read_Day_File only", statistics_files.size(), statistics_megabytes, statistics_floor,
+           read_only);
     const Timing statistics = Measure([&] { Collect_Statistics(model, 1, Today); }, runs);
-    Report(out, "statistics (2025-2026)", statistics_files, statistics_megabytes, statistics_floor,
+    Report(out, "statistics (2025-2026)", statistics_files.size(), statistics_megabytes, statistics_floor,
            statistics);
 
     const Timing quarter_floor = floor_of(quarter_files);
     const double quarter_megabytes = static_cast<double>(bytes) / 1e6;
     const Timing quarter = Measure([&] { Collect_Quarter(model, rows); }, runs);
-    Report(out, "quarter view, 5 rows", quarter_files, quarter_megabytes, quarter_floor, quarter);
+    Report(out, "quarter view, 5 rows", quarter_files.size(), quarter_megabytes, quarter_floor, quarter);
 
     const Timing month_floor = floor_of(month_files);
     const double month_megabytes = static_cast<double>(bytes) / 1e6;
     const Timing month = Measure([&] { Collect_Month(model, rows); }, runs);
-    Report(out, "month view, 5 rows", month_files, month_megabytes, month_floor, month);
+    Report(out, "month view, 5 rows", month_files.size(), month_megabytes, month_floor, month);
+
+    Scan_Folder scan_folder;
+    const QString scan_dir = dir.filePath(QStringLiteral("scan"));
+    if (!Write_Scan_Folder(scan_dir, Scan_Devices, Scan_Days, Last_Day, scan_folder, &error)) {
+        std::fprintf(stderr, "telvo-bench: cannot write the scanned folder: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::int64_t names = 0;
+    const Timing scan_floor = Measure(
+        [&] {
+            names = List_Names(scan_dir);
+            bytes = Read_Bytes(scan_folder.Read_Paths);
+        },
+        runs);
+    Folder_Scan scan;
+    const Timing scan_time = Measure([&] { scan = Scan_Data_Folder(scan_dir); }, runs);
+    Report(out, "scan of a folder", scan_folder.Files, static_cast<double>(bytes) / 1e6, scan_floor,
+           scan_time);
 
     std::int64_t statistics_total = 0;
     for (int w = 1; w <= 53; ++w)
@@ -203,6 +229,10 @@ int main(int argc, char *argv[]) {
     out << "\nStatistics visitors counted: " << statistics_total
         << "; quarter row 1 total: " << model.Quarter_Results[1].Total
         << "; month row 1 total: " << model.Month_Results[1].Total << '\n'
+        << "Scanned folder: " << names - 2 << " names, " << scan.Devices.size() << " devices found, "
+        << scan.Devices.value(0).Files << " files and " << scan.Devices.value(0).Channels_In.size()
+        << " counting incoming channels of device 1, of which " << scan_folder.Read_Paths.size()
+        << " files read\n"
         << "Target (best statistics time within 2x the best floor and under 60 ms): "
         << (met ? "met" : "missed") << '\n';
     return 0;
