@@ -2,6 +2,7 @@
 
 #include "program_icon.h"
 #include "show_centred.h"
+#include "telvo_version.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -67,7 +68,7 @@ void TAboutBox_Form::Open() {
 
 void TAboutBox_Form::FormShow() {
     setWindowTitle(Data.Texts.Lang_About_Caption);
-    Version->setText(Data.Texts.Lang_Version + QStringLiteral(TELVO_VERSION));
+    Version->setText(Data.Texts.Lang_Version + QLatin1String(Telvo_Version));
     Label5->clear();
 }
 

@@ -21,6 +21,7 @@
 #include "settings/last_viewed.h"
 #include "settings/settings_io.h"
 #include "settings/settings_store.h"
+#include "telvo_version.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -278,7 +279,7 @@ void TMain_Form::Apply_Main_Texts() {
     Month_Tab->Set_Month_Table_Labels(Show_Month_Table(Data, Month_Tab->Rows()->Read_Rows()));
 
     setWindowTitle(QStringLiteral("Telvo_View ") + texts.Lang_Version + QLatin1Char(' ') +
-                   QLatin1String(TELVO_VERSION));
+                   QLatin1String(Telvo_Version));
     Day_Tab->Rows()->Set_Headings(texts.Lang_Date_Label, texts.Lang_Location_Label,
                                   texts.Lang_Selection_Label);
     Week_Tab->Rows()->Set_Headings(texts.Lang_Week_Label, texts.Lang_Location_Label,
