@@ -1,6 +1,7 @@
 #include "calendar.h"
 
 #include <array>
+#include <utility>
 
 namespace telvo {
 
@@ -41,6 +42,24 @@ int Date_Part(QStringView part, int min_digits, int max_digits) {
         value = value * 10 + (c.unicode() - u'0');
     }
     return value;
+}
+
+// The numbers of a text of parts joined by "-", each with the number of
+// digits its widths allow (least, most); false for any other text.
+template <std::size_t N>
+bool Dash_Numbers(QStringView text, const std::array<std::pair<int, int>, N> &widths,
+                  std::array<int, N> &numbers) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const bool last = i + 1 == N;
+        const qsizetype dash = last ? text.size() : text.indexOf(u'-');
+        if (dash < 0)
+            return false;
+        numbers[i] = Date_Part(text.first(dash), widths[i].first, widths[i].second);
+        if (numbers[i] < 0)
+            return false;
+        text = last ? QStringView() : text.sliced(dash + 1);
+    }
+    return true;
 }
 
 } // namespace
@@ -104,17 +123,17 @@ QDate Period_Last_Day(const Model &model, int year, int period) {
 }
 
 QDate Date_Of_Text(const QString &text) {
-    const QStringView view(text);
-    const qsizetype first = view.indexOf(u'-');
-    const qsizetype second = first < 0 ? -1 : view.indexOf(u'-', first + 1);
-    if (second < 0 || view.indexOf(u'-', second + 1) >= 0)
+    std::array<int, 3> parts{};
+    if (!Dash_Numbers<3>(text, {{{1, 2}, {1, 2}, {4, 4}}}, parts))
         return {};
-    const int day = Date_Part(view.first(first), 1, 2);
-    const int month = Date_Part(view.sliced(first + 1, second - first - 1), 1, 2);
-    const int year = Date_Part(view.sliced(second + 1), 4, 4);
-    if (day < 0 || month < 0 || year < 0)
-        return {};
-    return QDate(year, month, day); // invalid for a day or month out of range
+    return QDate(parts[2], parts[1], parts[0]); // invalid for a day or month out of range
+}
+
+std::optional<Number_And_Year> Number_Year_Of_Text(const QString &text) {
+    std::array<int, 2> parts{};
+    if (!Dash_Numbers<2>(text, {{{1, 2}, {4, 4}}}, parts))
+        return std::nullopt;
+    return Number_And_Year{parts[0], parts[1]};
 }
 
 QString Date_Text(QDate date) {

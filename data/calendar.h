@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace telvo {
 
 // Weekday numbered 1 = Sunday .. 7 = Saturday; 0 for an invalid date.
@@ -31,6 +33,15 @@ QDate Period_Last_Day(const Model &model, int year, int period);
 // Date of a "dd-mm-yyyy" text (day and month of one or two digits, a year of
 // four); an invalid QDate for any other text and for days that do not exist.
 QDate Date_Of_Text(const QString &text);
+
+// Number and year of an "n-yyyy" text, a month "m-yyyy" or a quarter period
+// "p-yyyy" (number of one or two digits, year of four); nothing for any other
+// text. The caller checks the number's range.
+struct Number_And_Year {
+    int Number = 0;
+    int Year = 0;
+};
+std::optional<Number_And_Year> Number_Year_Of_Text(const QString &text);
 
 // "dd-mm-yyyy".
 QString Date_Text(QDate date);

@@ -249,6 +249,36 @@ private slots:
         QCOMPARE(telvo::Date_Of_Text(text), date);
     }
 
+    void Number_Year_Of_Text_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number"); // -1: no number and year
+        QTest::addColumn<int>("year");
+
+        QTest::newRow("month") << "3-2024" << 3 << 2024;
+        QTest::newRow("two digits") << "12-1990" << 12 << 1990;
+        QTest::newRow("leading zero") << "04-2024" << 4 << 2024;
+        QTest::newRow("range left to the caller") << "0-2024" << 0 << 2024;
+        QTest::newRow("three digits") << "100-2024" << -1 << 0;
+        QTest::newRow("two-digit year") << "3-24" << -1 << 0;
+        QTest::newRow("a date") << "01-03-2024" << -1 << 0;
+        QTest::newRow("no year") << "3" << -1 << 0;
+        QTest::newRow("empty number") << "-2024" << -1 << 0;
+        QTest::newRow("sign") << "+3-2024" << -1 << 0;
+        QTest::newRow("empty") << "" << -1 << 0;
+    }
+
+    void Number_Year_Of_Text() {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QFETCH(int, year);
+        const std::optional<Number_And_Year> parts = telvo::Number_Year_Of_Text(text);
+        QCOMPARE(parts.has_value(), number >= 0);
+        if (parts) {
+            QCOMPARE(parts->Number, number);
+            QCOMPARE(parts->Year, year);
+        }
+    }
+
     void Date_Text_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("text");
