@@ -1,9 +1,12 @@
 #include "export_arguments.h"
 
+#include "export_options.h"
+
+#include "data/calendar.h"
 #include "data/model.h"
 #include "data/view_runs.h"
 
-#include <QRegularExpression>
+#include <QCommandLineParser>
 
 namespace telvo {
 
@@ -13,40 +16,34 @@ namespace {
 constexpr int First_Year = 1900;
 constexpr int Last_Year = 9998;
 
+const QString Scan_Command = QStringLiteral("scan");
+
 int View_Kind_Of(const QString &name) {
-    static const QList<std::pair<QString, int>> views = {
-        {QStringLiteral("day"), Day_View_Kind},         {QStringLiteral("week"), Week_View_Kind},
-        {QStringLiteral("weekqf"), Week_QF_View_Kind},  {QStringLiteral("month"), Month_View_Kind},
-        {QStringLiteral("quarter"), Quarter_View_Kind}, {QStringLiteral("statistics"), Statistics_View_Kind},
-    };
-    for (const auto &[view_name, kind] : views) {
-        if (view_name == name)
-            return kind;
+    for (const Export_View &view : Export_Views()) {
+        if (view.Name == name)
+            return view.View_Kind;
     }
     return 0;
 }
 
+bool Year_Allowed(int year) {
+    return year >= First_Year && year <= Last_Year;
+}
+
 // "DD-MM-YYYY" (one-digit day and month allowed); an invalid date otherwise.
 QDate Date_Argument(const QString &text) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{4})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return QDate();
-    const int year = match.captured(3).toInt();
-    if (year < First_Year || year > Last_Year)
-        return QDate();
-    return QDate(year, match.captured(2).toInt(), match.captured(1).toInt());
+    const QDate date = Date_Of_Text(text);
+    return Year_Allowed(date.year()) ? date : QDate();
 }
 
 // "N-YYYY" with N in 1..highest; false when the text is not of that form.
 bool Number_Year_Argument(const QString &text, int highest, int &number, int &year) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})-(\\d{4})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    const std::optional<Number_And_Year> parts = Number_Year_Of_Text(text);
+    if (!parts)
         return false;
-    number = match.captured(1).toInt();
-    year = match.captured(2).toInt();
-    return number >= 1 && number <= highest && year >= First_Year && year <= Last_Year;
+    number = parts->Number;
+    year = parts->Year;
+    return number >= 1 && number <= highest && Year_Allowed(year);
 }
 
 QString Quoted(const QString &text) {
@@ -108,73 +105,125 @@ std::optional<Export_Row> Row_Argument(const QString &text, int view_kind, QStri
     return row;
 }
 
-} // namespace
+// The option name of an argument before "--": without its dashes and value.
+QString Option_Name_Of(const QString &argument) {
+    const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+    return argument.mid(dashes).section(QLatin1Char('='), 0, 0);
+}
 
-std::optional<Export_Request> Parse_Export_Arguments(const QStringList &arguments, QDate system_today,
-                                                     QString *error) {
+// The option an argument names; none for other arguments.
+const Export_Option *Option_Of(const QString &argument) {
+    if (!argument.startsWith(QLatin1Char('-')))
+        return nullptr;
+    const QString name = Option_Name_Of(argument);
+    for (const Export_Option &option : Export_Options()) {
+        if (option.Names.contains(name))
+            return &option;
+    }
+    return nullptr;
+}
+
+// The argument that names an option as it was written, or the option's
+// usual spelling.
+QString Written_Option(const QString &name, const QStringList &arguments) {
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.startsWith(QLatin1Char('-')) && Option_Name_Of(argument) == name)
+            return argument.section(QLatin1Char('='), 0, 0);
+    }
+    return Option_Spelling(name);
+}
+
+// The message of a command line the parser refused: an unknown option, an
+// option without its value (only the last argument can lack one, as the
+// next argument is always taken), or a value given to an option without one.
+QString Parse_Error(const QCommandLineParser &parser, const QStringList &arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("unknown option %1").arg(Quoted(Written_Option(unknown.first(), arguments)));
+    const QString &last = arguments.last();
+    const Export_Option *lacking = last.contains(QLatin1Char('=')) ? nullptr : Option_Of(last);
+    if (lacking && !lacking->Value_Name.isEmpty())
+        return QStringLiteral("%1 needs a value").arg(last);
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        const Export_Option *flag = argument.contains(QLatin1Char('=')) ? Option_Of(argument) : nullptr;
+        if (flag && flag->Value_Name.isEmpty())
+            return QStringLiteral("%1 takes no value").arg(argument.section(QLatin1Char('='), 0, 0));
+    }
+    return parser.errorText();
+}
+
+// The first option given more often than once, when it may be given once only.
+QString Repeated_Option(const QCommandLineParser &parser) {
+    for (const Export_Option &option : Export_Options()) {
+        if (!option.Repeatable && parser.values(option.Names.first()).size() > 1)
+            return Option_Spelling(option.Names.first());
+    }
+    return {};
+}
+
+std::optional<Export_Command> Scan_Arguments(const QCommandLineParser &parser, QString *error) {
+    const QStringList positional = parser.positionalArguments();
+    for (const Export_Option &option : Export_Options()) {
+        if (parser.isSet(option.Names.first())) {
+            *error = QStringLiteral("%1 does not apply to scan").arg(Option_Spelling(option.Names.first()));
+            return std::nullopt;
+        }
+    }
+    if (positional.size() < 2) {
+        *error = QStringLiteral("missing DIR (telvo-export scan DIR)");
+        return std::nullopt;
+    }
+    if (positional.size() > 2) {
+        *error = QStringLiteral("unexpected argument %1 (scan takes one folder)").arg(Quoted(positional[2]));
+        return std::nullopt;
+    }
+    Export_Command command;
+    command.Action = Export_Action::Scan_Folder;
+    command.Folder = positional[1];
+    return command;
+}
+
+std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, QDate system_today,
+                                             QString *error) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) {
+        *error = QStringLiteral("missing VIEW (%1)").arg(Export_View_Names());
+        return std::nullopt;
+    }
+    if (positional.size() > 1) {
+        *error = QStringLiteral("unexpected argument %1 (the view is %2)")
+                     .arg(Quoted(positional[1]), Quoted(positional[0]));
+        return std::nullopt;
+    }
+    const QString repeated = Repeated_Option(parser);
+    if (!repeated.isEmpty()) {
+        *error = QStringLiteral("%1 is given more than once").arg(repeated);
+        return std::nullopt;
+    }
+
     Export_Request request;
     request.Today = system_today;
-    std::optional<QString> view;
-    QStringList row_texts;
-    QString today_text;
-    QString location_text;
-    QStringList seen;
-
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        QString *target = argument == QLatin1String("-o")           ? &request.Output
-                          : argument == QLatin1String("--settings") ? &request.Settings_Path
-                          : argument == QLatin1String("--today")    ? &today_text
-                          : argument == QLatin1String("--location") ? &location_text
-                          : argument == QLatin1String("--pdf")      ? &request.Pdf_Output
-                          : argument == QLatin1String("--bmp")      ? &request.Bmp_Output
-                          : argument == QLatin1String("--comment")  ? &request.Comment
-                                                                    : nullptr;
-        if (!target && argument != QLatin1String("--row")) {
-            if (argument.startsWith(QLatin1Char('-'))) {
-                *error = QStringLiteral("unknown option %1").arg(Quoted(argument));
-                return std::nullopt;
-            }
-            if (view) {
-                *error = QStringLiteral("unexpected argument %1 (the view is %2)")
-                             .arg(Quoted(argument), Quoted(*view));
-                return std::nullopt;
-            }
-            view = argument;
-            continue;
-        }
-        if (i + 1 >= arguments.size()) {
-            *error = QStringLiteral("%1 needs a value").arg(argument);
-            return std::nullopt;
-        }
-        const QString &value = arguments[++i];
-        if (!target) {
-            row_texts.append(value);
-            continue;
-        }
-        if (seen.contains(argument)) {
-            *error = QStringLiteral("%1 is given more than once").arg(argument);
-            return std::nullopt;
-        }
-        seen.append(argument);
-        *target = value;
-    }
-
-    if (!view) {
-        *error = QStringLiteral("missing VIEW (day, week, weekqf, month, quarter or statistics)");
-        return std::nullopt;
-    }
-    request.View_Kind = View_Kind_Of(*view);
+    request.View_Kind = View_Kind_Of(positional[0]);
     if (request.View_Kind == 0) {
-        *error = QStringLiteral("unknown view %1 (day, week, weekqf, month, quarter or statistics)")
-                     .arg(Quoted(*view));
+        *error = QStringLiteral("unknown view %1 (%2)").arg(Quoted(positional[0]), Export_View_Names());
         return std::nullopt;
     }
-    if (seen.contains(QLatin1String("--pdf")) && request.Pdf_Output.isEmpty()) {
+    request.Output = parser.value(QStringLiteral("o"));
+    request.Settings_Path = parser.value(QStringLiteral("settings"));
+    request.Pdf_Output = parser.value(QStringLiteral("pdf"));
+    request.Bmp_Output = parser.value(QStringLiteral("bmp"));
+    request.Comment = parser.value(QStringLiteral("comment"));
+    const auto given = [&](const char *name) { return parser.isSet(QLatin1String(name)); };
+
+    if (given("pdf") && request.Pdf_Output.isEmpty()) {
         *error = QStringLiteral("--pdf needs a file name");
         return std::nullopt;
     }
-    if (seen.contains(QLatin1String("--bmp")) && request.Bmp_Output.isEmpty()) {
+    if (given("bmp") && request.Bmp_Output.isEmpty()) {
         *error = QStringLiteral("--bmp needs a file name");
         return std::nullopt;
     }
@@ -182,37 +231,37 @@ std::optional<Export_Request> Parse_Export_Arguments(const QStringList &argument
         *error = QStringLiteral("missing -o FILE (or --pdf FILE or --bmp FILE)");
         return std::nullopt;
     }
-    if (seen.contains(QLatin1String("--today"))) {
-        request.Today = Date_Argument(today_text);
+    if (given("today")) {
+        const QString today = parser.value(QStringLiteral("today"));
+        request.Today = Date_Argument(today);
         if (!request.Today.isValid()) {
-            *error =
-                QStringLiteral("--today %1 is not a date DD-MM-YYYY (%2)").arg(Quoted(today_text), Years());
+            *error = QStringLiteral("--today %1 is not a date DD-MM-YYYY (%2)").arg(Quoted(today), Years());
             return std::nullopt;
         }
     }
-    if (seen.contains(QLatin1String("--settings")) && request.Settings_Path.isEmpty()) {
+    if (given("settings") && request.Settings_Path.isEmpty()) {
         *error = QStringLiteral("--settings needs a file name");
         return std::nullopt;
     }
 
     const bool statistics = request.View_Kind == Statistics_View_Kind;
-    if (seen.contains(QLatin1String("--location"))) {
+    if (given("location")) {
+        const QString location = parser.value(QStringLiteral("location"));
         if (!statistics) {
             *error = QStringLiteral("--location applies to the statistics view only");
             return std::nullopt;
         }
-        static const QRegularExpression slot(QStringLiteral("^[1-5]$"));
-        if (!slot.match(location_text).hasMatch()) {
-            *error = QStringLiteral("--location %1 is not 1..5").arg(Quoted(location_text));
+        if (location.size() != 1 || location[0] < QLatin1Char('1') || location[0] > QLatin1Char('5')) {
+            *error = QStringLiteral("--location %1 is not 1..5").arg(Quoted(location));
             return std::nullopt;
         }
-        request.Location = location_text.toInt();
+        request.Location = location.toInt();
     }
     if (statistics && !request.Bmp_Output.isEmpty()) {
         *error = QStringLiteral("--bmp does not apply to the statistics view (it has no chart)");
         return std::nullopt;
     }
-    if (seen.contains(QLatin1String("--comment"))) {
+    if (given("comment")) {
         if (statistics) {
             *error =
                 QStringLiteral("--comment does not apply to the statistics view (its report has no comment)");
@@ -223,6 +272,7 @@ std::optional<Export_Request> Parse_Export_Arguments(const QStringList &argument
             return std::nullopt;
         }
     }
+    const QStringList row_texts = parser.values(QStringLiteral("row"));
     if (statistics && !row_texts.isEmpty()) {
         *error = QStringLiteral("--row does not apply to the statistics view (use --location)");
         return std::nullopt;
@@ -238,6 +288,38 @@ std::optional<Export_Request> Parse_Export_Arguments(const QStringList &argument
         request.Rows.append(*row);
     }
     return request;
+}
+
+} // namespace
+
+std::optional<Export_Command> Parse_Export_Arguments(const QStringList &arguments, QDate system_today,
+                                                     QString *error) {
+    QCommandLineParser parser;
+    // "-o" is a name like "--pdf": a word after one dash is never a bundle of letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const Export_Option &option : Export_Options())
+        parser.addOption(QCommandLineOption(option.Names, option.Meaning, option.Value_Name));
+    if (!parser.parse(QStringList{QStringLiteral("telvo-export")} + arguments)) {
+        *error = Parse_Error(parser, arguments);
+        return std::nullopt;
+    }
+
+    Export_Command command;
+    if (parser.isSet(QStringLiteral("help"))) {
+        command.Action = Export_Action::Show_Help;
+        return command;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        command.Action = Export_Action::Show_Version;
+        return command;
+    }
+    if (parser.positionalArguments().value(0) == Scan_Command)
+        return Scan_Arguments(parser, error);
+    std::optional<Export_Request> request = View_Arguments(parser, system_today, error);
+    if (!request)
+        return std::nullopt;
+    command.Request = std::move(*request);
+    return command;
 }
 
 } // namespace telvo

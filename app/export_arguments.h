@@ -31,9 +31,19 @@ struct Export_Request {
     QString Comment;    // printed under the report's comments heading
 };
 
-// Reads the arguments of telvo-export (without the program name). On a bad
-// argument returns nothing and a one-line message naming it.
-std::optional<Export_Request> Parse_Export_Arguments(const QStringList &arguments, QDate system_today,
+// What a command line of telvo-export asks for.
+enum class Export_Action { Export_View, Scan_Folder, Show_Help, Show_Version };
+
+struct Export_Command {
+    Export_Action Action = Export_Action::Export_View;
+    Export_Request Request; // Export_View: the checked request
+    QString Folder;         // Scan_Folder: the folder to scan
+};
+
+// Reads the arguments of telvo-export (without the program name); an option's
+// value follows it as the next argument or after "=". On a bad argument
+// returns nothing and a one-line message naming it. Touches no files.
+std::optional<Export_Command> Parse_Export_Arguments(const QStringList &arguments, QDate system_today,
                                                      QString *error);
 
 } // namespace telvo

@@ -1,5 +1,8 @@
 #include "export_command.h"
 
+#include "export_help.h"
+#include "scan_command.h"
+
 #include "charts/chart_image.h"
 #include "charts/day_chart.h"
 #include "charts/month_chart.h"
@@ -16,6 +19,7 @@
 #include "settings/language_tables.h"
 #include "settings/settings_io.h"
 #include "settings/settings_store.h"
+#include "telvo_version.h"
 
 #include <QFileInfo>
 
@@ -24,10 +28,6 @@
 namespace telvo {
 
 namespace {
-
-Export_Outcome Failure(int status, const QString &message) {
-    return {status, QStringLiteral("telvo-export: ") + message};
-}
 
 // The store to start from. An explicitly named file has to exist and be
 // readable; the default location may be missing (every value its default).
@@ -42,11 +42,11 @@ bool Open_Settings(const Export_Request &request, Settings_Store &store, Export_
     }
     if (error.isEmpty() && store.Reload(&error))
         return true;
-    failure =
-        request.Settings_Path.isEmpty()
-            ? Failure(Export_Not_Written,
-                      QStringLiteral("cannot read settings %1: %2").arg(store.Path(), error))
-            : Failure(Export_Bad_Arguments, QStringLiteral("--settings '%1': %2").arg(store.Path(), error));
+    failure = request.Settings_Path.isEmpty()
+                  ? Export_Failure(Export_Not_Written,
+                                   QStringLiteral("cannot read settings %1: %2").arg(store.Path(), error))
+                  : Export_Failure(Export_Bad_Arguments,
+                                   QStringLiteral("--settings '%1': %2").arg(store.Path(), error));
     return false;
 }
 
@@ -200,29 +200,44 @@ Export_Outcome Run_Export(const Export_Request &request) {
     QString error;
     if (!request.Output.isEmpty() &&
         !Write_Table(request.Output, model, request.View_Kind, rows, tables, &error))
-        return Failure(Export_Not_Written, QStringLiteral("cannot write %1: %2").arg(request.Output, error));
+        return Export_Failure(Export_Not_Written,
+                              QStringLiteral("cannot write %1: %2").arg(request.Output, error));
     if (!request.Pdf_Output.isEmpty()) {
         Report_Forms forms;
         forms.Form(request.View_Kind).Set_Comment(request.Comment, Report_Text_Format::Plain);
         const Report_Page &page =
             forms.Fill(request.View_Kind, model, rows, {tables.Statistics_Title, tables.Statistics_List});
         if (!Save_Report_Pdf(page, request.Pdf_Output, &error))
-            return Failure(Export_Not_Written,
-                           QStringLiteral("cannot write %1: %2").arg(request.Pdf_Output, error));
+            return Export_Failure(Export_Not_Written,
+                                  QStringLiteral("cannot write %1: %2").arg(request.Pdf_Output, error));
     }
     if (!request.Bmp_Output.isEmpty() &&
         !Save_Chart_Bitmap(chart, Export_Chart_Size, request.Bmp_Output, &error))
-        return Failure(Export_Not_Written,
-                       QStringLiteral("cannot write %1: %2").arg(request.Bmp_Output, error));
+        return Export_Failure(Export_Not_Written,
+                              QStringLiteral("cannot write %1: %2").arg(request.Bmp_Output, error));
     return {};
+}
+
+Export_Outcome Run_Export_Command(const Export_Command &command) {
+    switch (command.Action) {
+    case Export_Action::Show_Help:
+        return {Export_Succeeded, {}, Export_Help_Text().toUtf8()};
+    case Export_Action::Show_Version:
+        return {Export_Succeeded, {}, QByteArray("telvo-export ") + Telvo_Version + '\n'};
+    case Export_Action::Scan_Folder:
+        return Run_Scan(command.Folder);
+    case Export_Action::Export_View:
+        break;
+    }
+    return Run_Export(command.Request);
 }
 
 Export_Outcome Run_Export_Command(const QStringList &arguments, QDate system_today) {
     QString error;
-    const std::optional<Export_Request> request = Parse_Export_Arguments(arguments, system_today, &error);
-    if (!request)
-        return Failure(Export_Bad_Arguments, error);
-    return Run_Export(*request);
+    const std::optional<Export_Command> command = Parse_Export_Arguments(arguments, system_today, &error);
+    if (!command)
+        return Export_Failure(Export_Bad_Arguments, error);
+    return Run_Export_Command(*command);
 }
 
 } // namespace telvo

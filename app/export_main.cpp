@@ -3,24 +3,46 @@
 #include <QDate>
 #include <QGuiApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
+namespace {
+
+// Writes the outcome's output and message; a failed write of the output is
+// an output not written.
+int Finish(const telvo::Export_Outcome &outcome) {
+    const auto size = static_cast<std::size_t>(outcome.Output.size());
+    if (size > 0 &&
+        (std::fwrite(outcome.Output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)) {
+        std::fprintf(stderr, "telvo-export: cannot write the standard output: %s\n", std::strerror(errno));
+        return telvo::Export_Not_Written;
+    }
+    if (!outcome.Message.isEmpty())
+        std::fprintf(stderr, "%s\n", outcome.Message.toLocal8Bit().constData());
+    return outcome.Exit_Status;
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
-    // Reports and bitmaps are drawn, which needs the Gui application; it runs
-    // off screen, so the exporter needs no display. Plain exports stay without it.
-    bool draws = false;
+    QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        draws = draws || qstrcmp(argv[i], "--pdf") == 0 || qstrcmp(argv[i], "--bmp") == 0;
+        arguments += QString::fromLocal8Bit(argv[i]);
+    QString error;
+    const std::optional<telvo::Export_Command> command =
+        telvo::Parse_Export_Arguments(arguments, QDate::currentDate(), &error);
+
+    // Reports and bitmaps are drawn, which needs the Gui application; it runs
+    // off screen, so the exporter needs no display. Everything else goes without it.
+    const bool draws = command && command->Action == telvo::Export_Action::Export_View &&
+                       (!command->Request.Pdf_Output.isEmpty() || !command->Request.Bmp_Output.isEmpty());
     if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> application =
         draws ? std::make_unique<QGuiApplication>(argc, argv)
               : std::make_unique<QCoreApplication>(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    const telvo::Export_Outcome outcome = telvo::Run_Export_Command(arguments, QDate::currentDate());
-    if (!outcome.Message.isEmpty())
-        std::fprintf(stderr, "%s\n", outcome.Message.toLocal8Bit().constData());
-    return outcome.Exit_Status;
+    return Finish(command ? telvo::Run_Export_Command(*command)
+                          : telvo::Export_Failure(telvo::Export_Bad_Arguments, error));
 }

@@ -1,9 +1,11 @@
 #include "export_fixture.h"
 
 #include "app/export_command.h"
+#include "telvo_version.h"
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +63,14 @@ private slots:
         QTest::newRow("statistics location")
             << statistics + QStringList{"--location", "5", "--today", "29-02-2024"} << 0 << "";
 
+        QTest::newRow("values after =")
+            << QStringList{"day", "--settings=" + settings, "-o=" + out, "--row=04-03-2024|Shop|0"} << 0
+            << "";
+        QTest::newRow("today after =")
+            << statistics + QStringList{"--location=5", "--today=29-02-2024"} << 0 << "";
+        QTest::newRow("a value that looks like an option")
+            << day + QStringList{"--comment", "--x"} << 2 << "--comment applies to the report of --pdf only";
+
         QTest::newRow("no arguments") << QStringList{} << 2 << "missing VIEW";
         QTest::newRow("unknown view") << QStringList{"year", "-o", out} << 2 << "unknown view 'year'";
         QTest::newRow("view in capitals") << QStringList{"DAY", "-o", out} << 2 << "unknown view 'DAY'";
@@ -68,6 +78,17 @@ private slots:
         QTest::newRow("unknown option")
             << day + QStringList{"--verbose"} << 2 << "unknown option '--verbose'";
         QTest::newRow("missing -o") << QStringList{"day", "--settings", settings} << 2 << "missing -o FILE";
+        QTest::newRow("unknown option after one dash")
+            << day + QStringList{"-verbose"} << 2 << "unknown option '-verbose'";
+        QTest::newRow("unknown option with a value")
+            << day + QStringList{"--colour=red"} << 2 << "unknown option '--colour'";
+        QTest::newRow("value of a flag")
+            << day + QStringList{"--version=2"} << 2 << "--version takes no value";
+        QTest::newRow("empty value after =") << day + QStringList{"--pdf="} << 2 << "--pdf needs a file name";
+        QTest::newRow("-- ends the options")
+            << day + QStringList{"--", "-o"} << 2 << "unexpected argument '-o' (the view is 'day')";
+        QTest::newRow("--row without value") << day + QStringList{"--row"} << 2 << "--row needs a value";
+
         QTest::newRow("empty --pdf") << day + QStringList{"--pdf", ""} << 2 << "--pdf needs a file name";
         QTest::newRow("empty --bmp") << day + QStringList{"--bmp", ""} << 2 << "--bmp needs a file name";
         QTest::newRow("--bmp on statistics") << statistics + QStringList{"--bmp", Dir.filePath("s.bmp")} << 2
@@ -154,6 +175,48 @@ private slots:
                  qPrintable(outcome.Message));
         QVERIFY(!outcome.Message.contains('\n'));
         QVERIFY(!QFile::exists(Dir.filePath("out.exp")));
+    }
+
+    void help_and_version_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("output"); // the whole output, or its start for the help
+
+        QTest::newRow("--version") << QStringList{"--version"}
+                                   << "telvo-export " + QByteArray(Telvo_Version) + '\n';
+        QTest::newRow("--help") << QStringList{"--help"} << QByteArray("Usage: telvo-export VIEW");
+        QTest::newRow("-h") << QStringList{"-h"} << QByteArray("Usage: telvo-export VIEW");
+        QTest::newRow("--help with a view")
+            << QStringList{"week", "--row", "x", "--help"} << QByteArray("Usage: telvo-export VIEW");
+    }
+
+    void help_and_version() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, output);
+        const Export_Outcome outcome = Run_Export_Command(arguments, QDate(2024, 3, 15));
+        QCOMPARE(outcome.Exit_Status, Export_Succeeded);
+        QCOMPARE(outcome.Message, QString());
+        if (output.endsWith('\n'))
+            QCOMPARE(outcome.Output, output);
+        else
+            QVERIFY(outcome.Output.startsWith(output));
+    }
+
+    // The help names every view, option and command with its meaning, and fits
+    // a terminal of 80 columns (help2man makes the manual page from it).
+    void help_lists_everything() {
+        const QString help = QString::fromUtf8(Run_Export_Command({"--help"}, QDate(2024, 3, 15)).Output);
+        for (const char *item :
+             {"day", "week", "weekqf", "month", "quarter", "statistics", "-o FILE", "--pdf FILE",
+              "--bmp FILE", "--comment TEXT", "--row PERIOD|DEVICE|ZONE", "--location K",
+              "--today DD-MM-YYYY", "--settings FILE", "-h, --help", "--version", "scan DIR"}) {
+            const QRegularExpression listed("^  " + QRegularExpression::escape(item) + "  +\\S",
+                                            QRegularExpression::MultilineOption);
+            QVERIFY2(help.contains(listed), item);
+        }
+        for (const char *heading : {"Views:", "Options:", "Exit status:", "Examples:"})
+            QVERIFY2(help.contains(QLatin1Char('\n') + heading + QLatin1Char('\n')), heading);
+        for (const QString &line : help.split('\n'))
+            QVERIFY2(line.size() < 80, qPrintable(line));
     }
 
     void device_between_first_and_last_separator() {

@@ -1,0 +1,99 @@
+#include "export_help.h"
+
+#include "export_options.h"
+
+#include "data/device_scan.h"
+
+namespace telvo {
+
+namespace {
+
+// Where the meanings start, so that every line fits 79 columns.
+constexpr int Meaning_Column = 28;
+
+QString Listed(const QString &name, const QString &meaning) {
+    const QString indented = QStringLiteral("  ") + name;
+    if (indented.size() + 2 > Meaning_Column)
+        return indented + u'\n' + QString(Meaning_Column, u' ') + meaning + u'\n';
+    return indented.leftJustified(Meaning_Column) + meaning + u'\n';
+}
+
+QString Views_List() {
+    QString text;
+    for (const Export_View &view : Export_Views())
+        text += Listed(view.Name, view.Meaning);
+    return text;
+}
+
+QString Options_List() {
+    QString text;
+    for (const Export_Option &option : Export_Options()) {
+        QStringList spellings;
+        for (const QString &name : option.Names)
+            spellings += Option_Spelling(name);
+        QString name = spellings.join(QStringLiteral(", "));
+        if (!option.Value_Name.isEmpty())
+            name += u' ' + option.Value_Name;
+        text += Listed(name, option.Meaning);
+    }
+    return text;
+}
+
+} // namespace
+
+QString Export_Help_Text() {
+    // help2man turns the headings it knows (Options, Files, Examples) into
+    // sections of the manual page and the others into subsections of the one
+    // before, so the views, rows, scan and exit status come before the options.
+    return QStringLiteral("Usage: telvo-export VIEW [OPTION]... -o FILE\n"
+                          "  or:  telvo-export VIEW [OPTION]... --pdf FILE\n"
+                          "  or:  telvo-export scan DIR\n"
+                          "Compute a view of the day files of people-counting devices as Telvo View\n"
+                          "does, and write its table as an EXP file (the bytes of the main window's\n"
+                          "export), its printed report as a PDF file or its chart as a bitmap; or list\n"
+                          "the devices whose day files lie in a folder.\n"
+                          "\n"
+                          "Views:\n"
+                          "%1"
+                          "\n"
+                          "Rows:\n"
+                          "  PERIOD      DD-MM-YYYY for day, week and weekqf, M-YYYY for month,\n"
+                          "              P-YYYY (period 1..4) for quarter; empty for none\n"
+                          "  DEVICE      a device name of the settings (it may hold \"|\")\n"
+                          "  ZONE        0 (the Total zone) to 5; empty for none\n"
+                          "Rows not given stay empty.\n"
+                          "\n"
+                          "Scan:\n"
+                          "  scan DIR      print CSV (UTF-8, LF line ends) to standard output: a header\n"
+                          "                line and one line per device number whose day files,\n"
+                          "                DFyymmdd.nnn or dfyymmdd.nnn, lie in DIR, with the columns\n"
+                          "  device        the number nnn\n"
+                          "  first_day     the first day with a file (YYYY-MM-DD)\n"
+                          "  last_day      the last day with a file (YYYY-MM-DD)\n"
+                          "  files         the number of days with a file\n"
+                          "  missing_days  the days between the first and last without a file\n"
+                          "  channels_in   the odd (incoming) channels, joined by \";\", that counted\n"
+                          "                anything in the device's newest %3 day files\n"
+                          "\n"
+                          "Exit status:\n"
+                          "  0   success\n"
+                          "  1   an output could not be written\n"
+                          "  2   bad arguments, or the DIR of scan is not a readable folder\n"
+                          "\n"
+                          "Options:\n"
+                          "%2"
+                          "\n"
+                          "An option's value may also follow it after \"=\", as in --row=ROW.\n"
+                          "\n"
+                          "Files:\n"
+                          "The settings are read from $XDG_CONFIG_HOME/Telvo_View.ini, or from\n"
+                          "~/.config/Telvo_View.ini when XDG_CONFIG_HOME is not set.\n"
+                          "\n"
+                          "Examples:\n"
+                          "  telvo-export week --row \"04-03-2024|Main Entrance|0\" -o week.exp\n"
+                          "  telvo-export scan /srv/counting/data > devices.csv\n")
+        .arg(Views_List(), Options_List())
+        .arg(Scan_Total_Files);
+}
+
+} // namespace telvo
