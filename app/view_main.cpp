@@ -19,7 +19,7 @@ constexpr char Help_Text[] = "Usage: telvo-view [OPTION]...\n"
                              "Options:\n"
                              "  --settings FILE   read and write the settings in FILE\n"
                              "  -h, --help        show this help and exit\n"
-                             "  --version         show the version and exit\n"
+                             "  -v, --version     show the version and exit\n"
                              "The options of Qt programs, such as -platform NAME, are understood as well.\n"
                              "\n"
                              "Files:\n"
@@ -44,7 +44,7 @@ int main(int argc, char *argv[]) {
     QCommandLineParser parser;
     const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
                                          QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version_option(QStringLiteral("version"),
+    const QCommandLineOption version_option({QStringLiteral("v"), QStringLiteral("version")},
                                             QStringLiteral("Show the version and exit."));
     const QCommandLineOption settings_option(QStringLiteral("settings"),
                                              QStringLiteral("Read and write the settings in FILE."),

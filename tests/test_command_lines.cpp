@@ -47,6 +47,7 @@ private slots:
             << exporter << QStringList{"--help"} << QByteArray("Usage: telvo-export VIEW");
         QTest::newRow("telvo-view --version")
             << viewer << QStringList{"--version"} << "telvo-view " + version + '\n';
+        QTest::newRow("telvo-view -v") << viewer << QStringList{"-v"} << "telvo-view " + version + '\n';
         QTest::newRow("telvo-view --help")
             << viewer << QStringList{"--help"} << QByteArray("Usage: telvo-view");
         QTest::newRow("telvo-view -h")
