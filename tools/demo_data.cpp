@@ -6,6 +6,8 @@
 #include "demo_settings.h"
 #include "demo_traffic.h"
 
+#include "data/calendar.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 
@@ -18,12 +20,6 @@ namespace {
 constexpr qint64 Complete_Recent_Days = 35;
 
 constexpr int Benchmark_Interval = 15;
-
-const QString Date_Format = QStringLiteral("dd-MM-yyyy");
-
-QDate Parse_Date(const QString &text) {
-    return QDate::fromString(text, Date_Format);
-}
 
 Demo_Arguments Failure(const QString &message) {
     return {Demo_Command::Error, {}, message};
@@ -75,16 +71,16 @@ Demo_Arguments Parse_Demo_Arguments(const QStringList &arguments, QDate today) {
     if (!seed_ok)
         return Failure(QStringLiteral("--seed: not a number: %1").arg(parser.value(seed_option)));
 
-    options.End = parser.isSet(end_option) ? Parse_Date(parser.value(end_option)) : today;
+    options.End = parser.isSet(end_option) ? Date_Of_Text(parser.value(end_option)) : today;
     if (!options.End.isValid())
         return Failure(QStringLiteral("--end: not a date DD-MM-YYYY: %1").arg(parser.value(end_option)));
-    options.Start = parser.isSet(start_option) ? Parse_Date(parser.value(start_option))
+    options.Start = parser.isSet(start_option) ? Date_Of_Text(parser.value(start_option))
                                                : QDate(options.End.year() - 2, 1, 1);
     if (!options.Start.isValid())
         return Failure(QStringLiteral("--start: not a date DD-MM-YYYY: %1").arg(parser.value(start_option)));
     if (options.Start > options.End)
         return Failure(QStringLiteral("--start: %1 lies after the end %2")
-                           .arg(options.Start.toString(Date_Format), options.End.toString(Date_Format)));
+                           .arg(Date_Text(options.Start), Date_Text(options.End)));
     return {Demo_Command::Run, options, {}};
 }
 

@@ -1,5 +1,7 @@
 #include "demo_data.h"
 
+#include "data/calendar.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
@@ -30,9 +32,8 @@ int main(int argc, char *argv[]) {
         err << "telvo-demo-data: " << error << '\n';
         return 1;
     }
-    const QString date_format = QStringLiteral("dd-MM-yyyy");
-    out << "Wrote " << summary.Files << " day files from " << arguments.Options.Start.toString(date_format)
-        << " to " << arguments.Options.End.toString(date_format) << " (" << summary.Missing_Days
+    out << "Wrote " << summary.Files << " day files from " << telvo::Date_Text(arguments.Options.Start)
+        << " to " << telvo::Date_Text(arguments.Options.End) << " (" << summary.Missing_Days
         << " days missing on purpose) below " << QDir(arguments.Options.Out_Dir).absoluteFilePath("data")
         << '\n'
         << "Settings: " << summary.Settings_Path << '\n';
