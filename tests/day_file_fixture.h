@@ -26,24 +26,29 @@ inline QByteArray Record_Line(int hour, int minute, const QList<int> &values) {
     return line;
 }
 
+// Writes a day file: the header, six lines the reader skips, then the records.
+inline void Write_Day_File(const QString &path, const QByteArray &header, const QList<QByteArray> &records) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QByteArray bytes = header + "\r\n";
+    for (int i = 0; i < 6; ++i)
+        bytes += "\r\n";
+    for (const QByteArray &record : records)
+        bytes += record + "\r\n";
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 // Day files of test devices in a private directory that goes away with the fixture.
 struct Day_File_Fixture {
     QTemporaryDir Temp;
 
     QString Dir() const { return Temp.path(); }
 
-    // Writes DFyymmdd.nnn: the header, six lines the reader skips, then the records.
+    // Writes DFyymmdd.nnn.
     void Write_Day(std::uint16_t id, QDate date, const QByteArray &header, const QList<QByteArray> &records) {
         const QString name = QString::asprintf("/DF%02d%02d%02d.%03u", date.year() % 100, date.month(),
                                                date.day(), static_cast<unsigned>(id));
-        QFile file(Temp.path() + name);
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
-        QByteArray bytes = header + "\r\n";
-        for (int i = 0; i < 6; ++i)
-            bytes += "\r\n";
-        for (const QByteArray &record : records)
-            bytes += record + "\r\n";
-        QCOMPARE(file.write(bytes), bytes.size());
+        Write_Day_File(Temp.path() + name, header, records);
     }
 
     // One record at 12:00 with channel 1 (incoming) and channel 2 (outgoing);

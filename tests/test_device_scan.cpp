@@ -10,6 +10,7 @@
 
 using namespace telvo;
 using telvo::test::Record_Line;
+using telvo::test::Write_Day_File;
 
 namespace {
 
@@ -32,11 +33,7 @@ private:
 
     // A day file with one record at 12:00 holding the channel values (1, 2, ...).
     void Write(const QString &name, const QList<int> &values) {
-        QFile file(Dir.filePath(name));
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
-        const QByteArray bytes =
-            "Telvo\r\n" + QByteArray("\r\n").repeated(6) + Record_Line(12, 0, values) + "\r\n";
-        QCOMPARE(file.write(bytes), bytes.size());
+        Write_Day_File(Dir.filePath(name), "Telvo", {Record_Line(12, 0, values)});
     }
 
 private slots:

@@ -12,6 +12,7 @@
 
 using namespace telvo;
 using telvo::test::Record_Line;
+using telvo::test::Write_Day_File;
 
 class Test_Scan_Command : public QObject {
     Q_OBJECT
@@ -21,11 +22,7 @@ private:
     QString Data;
 
     void Write(const QString &path, const QList<int> &values) {
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
-        const QByteArray bytes =
-            "Telvo\r\n" + QByteArray("\r\n").repeated(6) + Record_Line(8, 30, values) + "\r\n";
-        QCOMPARE(file.write(bytes), bytes.size());
+        Write_Day_File(path, "Telvo", {Record_Line(8, 30, values)});
     }
 
     static Export_Outcome Scan(const QStringList &arguments) {
