@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -16,10 +15,6 @@
 namespace telvo {
 
 namespace {
-
-// Printers and PDF files are driven at the report's own resolution, so one
-// device pixel is one report pixel and nothing is scaled.
-constexpr int Device_Resolution = static_cast<int>(Report_Pixels_Per_Inch);
 
 // The forms name Windows fonts; Liberation Sans and Liberation Mono have their
 // metrics where those are not installed.
@@ -153,27 +148,6 @@ void Render_Report(QPainter &painter, const Report_Page &page) {
     painter.restore();
 }
 
-bool Print_Report(QPrinter &printer, const Report_Page &page, QString *error) {
-    printer.setResolution(Device_Resolution);
-    printer.setFullPage(false);
-    printer.setCreator(QStringLiteral("Telvo_View"));
-    if (printer.docName().isEmpty())
-        printer.setDocName(QStringLiteral("Telvo_View"));
-    if (!printer.setPageLayout(page.Layout())) {
-        // A printer that cannot take the margins still prints the page inside its own.
-        printer.setPageSize(QPageSize(page.Paper));
-        printer.setPageOrientation(page.Orientation);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (error)
-            *error = QStringLiteral("The printer %1 could not be started.").arg(printer.printerName());
-        return false;
-    }
-    Render_Report(painter, page);
-    return painter.end();
-}
-
 QImage Report_Image(const Report_Page &page, double dots_per_inch) {
     const QPageLayout layout = page.Layout();
     const double pixels_per_point = dots_per_inch / 72;
@@ -199,7 +173,7 @@ QByteArray Report_Pdf(const Report_Page &page) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(Device_Resolution);
+        writer.setResolution(Report_Device_Resolution);
         writer.setCreator(QStringLiteral("Telvo_View"));
         writer.setPageLayout(page.Layout());
         QPainter painter(&writer);

@@ -7,19 +7,16 @@
 #include <QPainter>
 #include <QString>
 
-class QPrinter;
-
 namespace telvo {
+
+// Printers and PDF files are driven at the report's own resolution, so one
+// device pixel is one report pixel and nothing is scaled.
+inline constexpr int Report_Device_Resolution = static_cast<int>(Report_Pixels_Per_Inch);
 
 // Draws the elements of the page. The painter's origin is the top left corner
 // of the printable area; the painter's device decides the scale, so a printer,
 // a PDF writer and an image all show the same page.
 void Render_Report(QPainter &painter, const Report_Page &page);
-
-// Prints the page as one page on the printer (a real printer or a PDF file),
-// with the page's paper, orientation and margins. False with the reason when
-// the printer cannot be started.
-bool Print_Report(QPrinter &printer, const Report_Page &page, QString *error = nullptr);
 
 // The whole sheet, margins included, on white at the given resolution.
 QImage Report_Image(const Report_Page &page, double dots_per_inch);

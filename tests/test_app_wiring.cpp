@@ -1,8 +1,8 @@
 #include "main_window_fixture.h"
 
 #include "app/program_windows.h"
-#include "charts/chart_widget.h"
 #include "settings/settings_io.h"
+#include "views/chart_widget.h"
 
 #include <QAction>
 #include <QCalendarWidget>

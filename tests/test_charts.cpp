@@ -4,12 +4,12 @@
 #include "charts/chart_painter.h"
 #include "charts/chart_rows.h"
 #include "charts/chart_style.h"
-#include "charts/chart_widget.h"
 #include "charts/day_chart.h"
 #include "charts/month_chart.h"
 #include "charts/quarter_chart.h"
 #include "charts/week_chart.h"
 #include "charts/week_qf_chart.h"
+#include "views/chart_widget.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "main_window_fixture.h"
 
-#include "charts/chart_widget.h"
+#include "views/chart_widget.h"
 #include "views/selection_rows.h"
 
 #include <QAction>

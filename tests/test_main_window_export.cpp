@@ -1,11 +1,11 @@
 #include "main_window_fixture.h"
 
-#include "charts/chart_widget.h"
 #include "data/day_view.h"
 #include "data/week_qf_view.h"
 #include "data/week_view.h"
 #include "output/table_export.h"
 #include "settings/ini_store.h"
+#include "views/chart_widget.h"
 #include "views/selection_rows.h"
 
 #include <QImage>

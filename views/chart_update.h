@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/chart_widget.h"
+#include "chart_widget.h"
 
 #include <utility>
 

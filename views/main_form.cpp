@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "chart_widget.h"
 #include "day_tab.h"
 #include "message_box.h"
 #include "month_tab.h"
@@ -11,7 +12,6 @@
 #include "week_tab.h"
 
 #include "charts/chart_image.h"
-#include "charts/chart_widget.h"
 #include "charts/day_chart.h"
 #include "data/selection_texts.h"
 #include "data/view_runs.h"

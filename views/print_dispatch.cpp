@@ -2,6 +2,7 @@
 
 #include "main_form.h"
 #include "message_box.h"
+#include "report_printing.h"
 
 #include "data/view_runs.h"
 #include "output/report_renderer.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "chart_widget.h"
 #include "selection_rows.h"
 #include "tab_buttons.h"
 #include "table_panel.h"
 
-#include "charts/chart_widget.h"
 #include "data/quarter_view.h"
 
 class QLabel;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "chart_widget.h"
 #include "tab_buttons.h"
 #include "table_panel.h"
 
-#include "charts/chart_widget.h"
 #include "data/week_qf_view.h"
 #include "data/week_view.h"
 

@@ -1,6 +1,6 @@
 #include "chart_widget.h"
 
-#include "chart_painter.h"
+#include "charts/chart_painter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
