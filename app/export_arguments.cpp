@@ -231,6 +231,12 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
         *error = QStringLiteral("missing -o FILE (or --pdf FILE or --bmp FILE)");
         return std::nullopt;
     }
+    // "-" is standard output, which can carry one file only.
+    const QStringList outputs = {request.Output, request.Pdf_Output, request.Bmp_Output};
+    if (outputs.count(QStringLiteral("-")) > 1) {
+        *error = QStringLiteral("only one of -o, --pdf and --bmp can be - (standard output)");
+        return std::nullopt;
+    }
     if (given("today")) {
         const QString today = parser.value(QStringLiteral("today"));
         request.Today = Date_Argument(today);

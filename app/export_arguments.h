@@ -25,9 +25,9 @@ struct Export_Request {
     QDate Today;
     QList<Export_Row> Rows;
     int Location = 1;
-    QString Output;     // the EXP file; empty: none
-    QString Pdf_Output; // the view's report as a PDF file; empty: none
-    QString Bmp_Output; // the view's chart as a bitmap; empty: none
+    QString Output;     // the EXP file ("-": standard output); empty: none
+    QString Pdf_Output; // the view's report as a PDF file ("-": standard output); empty: none
+    QString Bmp_Output; // the view's chart as a bitmap ("-": standard output); empty: none
     QString Comment;    // printed under the report's comments heading
 };
 

@@ -29,24 +29,19 @@ namespace telvo {
 
 namespace {
 
-// The store to start from. An explicitly named file has to exist and be
-// readable; the default location may be missing (every value its default).
-bool Open_Settings(const Export_Request &request, Settings_Store &store, Export_Outcome &failure) {
-    QString error;
-    if (!request.Settings_Path.isEmpty()) {
-        const QFileInfo info(request.Settings_Path);
-        if (!info.exists())
-            error = QStringLiteral("no such file");
-        else if (!info.isFile())
-            error = QStringLiteral("not a regular file");
-    }
-    if (error.isEmpty() && store.Reload(&error))
+// The store to start from. An explicitly named file has to exist; the default
+// location may be missing (every value its default). A settings file that
+// cannot be read stops the export: its values would silently be the defaults.
+bool Open_Settings(const Export_Request &request, const Settings_Store &store, Export_Outcome &failure) {
+    QString error = store.Load_Error();
+    if (error.isEmpty() && !request.Settings_Path.isEmpty() && !QFileInfo::exists(store.Path()))
+        error = QStringLiteral("no such file");
+    if (error.isEmpty())
         return true;
-    failure = request.Settings_Path.isEmpty()
-                  ? Export_Failure(Export_Not_Written,
-                                   QStringLiteral("cannot read settings %1: %2").arg(store.Path(), error))
-                  : Export_Failure(Export_Bad_Arguments,
-                                   QStringLiteral("--settings '%1': %2").arg(store.Path(), error));
+    failure = Export_Failure(Export_Bad_Arguments,
+                             request.Settings_Path.isEmpty()
+                                 ? QStringLiteral("cannot read settings %1: %2").arg(store.Path(), error)
+                                 : QStringLiteral("--settings '%1': %2").arg(request.Settings_Path, error));
     return false;
 }
 

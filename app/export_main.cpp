@@ -1,11 +1,11 @@
 #include "export_command.h"
 
+#include "data/atomic_file.h"
+
 #include <QDate>
 #include <QGuiApplication>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -13,10 +13,11 @@ namespace {
 // Writes the outcome's output and message; a failed write of the output is
 // an output not written.
 int Finish(const telvo::Export_Outcome &outcome) {
-    const auto size = static_cast<std::size_t>(outcome.Output.size());
-    if (size > 0 &&
-        (std::fwrite(outcome.Output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)) {
-        std::fprintf(stderr, "telvo-export: cannot write the standard output: %s\n", std::strerror(errno));
+    QString error;
+    if (!outcome.Output.isEmpty() &&
+        !telvo::Write_File_Atomically(QStringLiteral("-"), outcome.Output, telvo::File_Access::Shared, &error)) {
+        std::fprintf(stderr, "telvo-export: cannot write the standard output: %s\n",
+                     error.toLocal8Bit().constData());
         return telvo::Export_Not_Written;
     }
     if (!outcome.Message.isEmpty())

@@ -2,9 +2,10 @@
 
 #include "chart_painter.h"
 
+#include "data/atomic_file.h"
+
 #include <QBuffer>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace telvo {
 
@@ -26,22 +27,13 @@ bool Save_Bitmap(const QImage &image, const QString &path, QString *error) {
     };
     if (image.isNull())
         return fail(QStringLiteral("The picture is empty."));
+    // Encoded first, so that a picture that cannot be converted never touches the file.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP"))
         return fail(QStringLiteral("The picture could not be converted to a bitmap."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return Write_File_Atomically(path, bytes, File_Access::Shared, error);
 }
 
 bool Save_Chart_Bitmap(const Chart &chart, QSize size, const QString &path, QString *error) {

@@ -1,8 +1,7 @@
 #include "report_renderer.h"
 
-#include "table_export.h"
-
 #include "charts/chart_painter.h"
+#include "data/atomic_file.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -183,7 +182,7 @@ QByteArray Report_Pdf(const Report_Page &page) {
 }
 
 bool Save_Report_Pdf(const Report_Page &page, const QString &path, QString *error) {
-    return Write_File_Atomically(path, Report_Pdf(page), error);
+    return Write_File_Atomically(path, Report_Pdf(page), File_Access::Shared, error);
 }
 
 } // namespace telvo

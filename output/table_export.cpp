@@ -2,11 +2,10 @@
 
 #include "windows_1252.h"
 
+#include "data/atomic_file.h"
 #include "data/calendar.h"
 #include "data/statistics_view.h"
 #include "data/text_functions.h"
-
-#include <QSaveFile>
 
 namespace telvo {
 
@@ -178,41 +177,31 @@ QByteArray Statistics_Tabel_Bytes(const Model &model) {
     return exp.Bytes();
 }
 
-bool Write_File_Atomically(const QString &path, const QByteArray &bytes, QString *error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    file.cancelWriting();
-    return false;
-}
-
 bool Day_Tabel_Export(const QString &path, const Model &model, const Row_Selections &rows,
                       const Day_Table_Texts &table, QString *error) {
-    return Write_File_Atomically(path, Day_Tabel_Bytes(model, rows, table), error);
+    return Write_File_Atomically(path, Day_Tabel_Bytes(model, rows, table), File_Access::Shared, error);
 }
 
 bool Week_Tabel_Export(const QString &path, Model &model, const Row_Selections &rows,
                        const Week_Table_Texts &table, QString *error) {
-    return Write_File_Atomically(path, Week_Tabel_Bytes(model, rows, table), error);
+    return Write_File_Atomically(path, Week_Tabel_Bytes(model, rows, table), File_Access::Shared, error);
 }
 
 bool WeekQF_Tabel_Export(const QString &path, Model &model, const Row_Selections &rows,
                          const Week_QF_Table_Texts &table, QString *error) {
-    return Write_File_Atomically(path, WeekQF_Tabel_Bytes(model, rows, table), error);
+    return Write_File_Atomically(path, WeekQF_Tabel_Bytes(model, rows, table), File_Access::Shared, error);
 }
 
 bool Month_Tabel_Export(const QString &path, const Model &model, const Row_Selections &rows, QString *error) {
-    return Write_File_Atomically(path, Month_Tabel_Bytes(model, rows), error);
+    return Write_File_Atomically(path, Month_Tabel_Bytes(model, rows), File_Access::Shared, error);
 }
 
 bool Quart_Tabel_Export(const QString &path, const Model &model, const Row_Selections &rows, QString *error) {
-    return Write_File_Atomically(path, Quart_Tabel_Bytes(model, rows), error);
+    return Write_File_Atomically(path, Quart_Tabel_Bytes(model, rows), File_Access::Shared, error);
 }
 
 bool Statistics_Tabel_Export(const QString &path, const Model &model, QString *error) {
-    return Write_File_Atomically(path, Statistics_Tabel_Bytes(model), error);
+    return Write_File_Atomically(path, Statistics_Tabel_Bytes(model), File_Access::Shared, error);
 }
 
 } // namespace telvo

@@ -20,10 +20,6 @@ QByteArray Month_Tabel_Bytes(const Model &model, const Row_Selections &rows);
 QByteArray Quart_Tabel_Bytes(const Model &model, const Row_Selections &rows);
 QByteArray Statistics_Tabel_Bytes(const Model &model);
 
-// Writes bytes to a file atomically: on failure nothing replaces a previous
-// file and the reason is returned.
-bool Write_File_Atomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
-
 // Each writes its table to the file; false with the reason when the file
 // cannot be written, leaving any previous file as it was.
 bool Day_Tabel_Export(const QString &path, const Model &model, const Row_Selections &rows,

@@ -1,7 +1,5 @@
 #include "ini_store.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringView>
 
 namespace telvo {
@@ -50,27 +48,6 @@ QString Folded(const QString &name) {
 
 } // namespace
 
-bool Ini_Store::Load(const QString &path, QString *error) {
-    Sections.clear();
-    Section_Index.clear();
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    Parse(content);
-    return true;
-}
-
 void Ini_Store::Parse(const QByteArray &content) {
     Sections.clear();
     Section_Index.clear();
@@ -111,31 +88,6 @@ void Ini_Store::Parse(const QByteArray &content) {
             continue;
         Write_String(section, name, Unescaped(line.sliced(equals + 1)));
     }
-}
-
-bool Ini_Store::Save(const QString &path, QString *error) const {
-    QSaveFile file(path);
-    const auto fail = [&] {
-        if (error)
-            *error = file.errorString();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    // A short write carries no reason; writing on until a write fails gives one.
-    const QByteArray content = Serialize();
-    for (qint64 written = 0; written < content.size();) {
-        const qint64 count = file.write(content.constData() + written, content.size() - written);
-        if (count <= 0)
-            return fail();
-        written += count;
-    }
-    // The file holds the access passwords: only the owner may read it.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return fail();
-    if (!file.commit())
-        return fail();
-    return true;
 }
 
 QByteArray Ini_Store::Serialize() const {

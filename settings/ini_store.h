@@ -7,22 +7,17 @@
 
 namespace telvo {
 
-// The settings file: INI sections of Name=Value lines. Section and value names
+// The settings file's contents: INI sections of Name=Value lines. Section and value names
 // match case-insensitively; a write gives a name the spelling of that write, so
 // the file shows the program's own spelling. Values are kept verbatim;
 // backslash, CR and LF are escaped in the file.
 class Ini_Store {
 public:
-    // Reads a file; a missing file gives an empty store. Returns false (and the
-    // reason, leaving the store empty) only when an existing file cannot be read.
-    bool Load(const QString &path, QString *error = nullptr);
     // Replaces the store with the sections and values of a file's bytes.
     // Malformed lines are skipped; the last of two equal names wins.
     void Parse(const QByteArray &content);
 
-    // Writes the whole store atomically with mode 0600; on failure the previous
-    // file stays as it was and the reason is returned.
-    bool Save(const QString &path, QString *error = nullptr) const;
+    // The file's bytes: UTF-8, LF line ends.
     QByteArray Serialize() const;
 
     QString Read_String(const QString &section, const QString &name, const QString &default_value) const;

@@ -3,6 +3,9 @@
 #include "app/export_command.h"
 #include "telvo_version.h"
 
+#include "fifo_reader.h"
+#include "full_folder.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,7 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 using namespace telvo;
+using namespace telvo::test;
 
 class Test_Export_Command : public QObject {
     Q_OBJECT
@@ -39,6 +47,9 @@ private slots:
         QVERIFY(Write_Export_Settings(Settings_Path, "ENGLISH", false));
         QFile blocker(Dir.filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
+        QCOMPARE(mkfifo(QFile::encodeName(Dir.filePath("settings.fifo")).constData(), 0600), 0);
+        QFile huge(Dir.filePath("huge.ini"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(16 * 1024 * 1024 + 1));
     }
 
     void arguments_data() {
@@ -138,9 +149,21 @@ private slots:
             << QStringList{"day", "-o", out, "--settings", Dir.filePath("none.ini")} << 2
             << "none.ini': no such file";
         QTest::newRow("settings is a directory")
-            << QStringList{"day", "-o", out, "--settings", Dir.path()} << 2 << "not a regular file";
+            << QStringList{"day", "-o", out, "--settings", Dir.path()} << 2 << "Not a regular file";
         QTest::newRow("settings empty")
             << QStringList{"day", "-o", out, "--settings", ""} << 2 << "--settings needs a file name";
+        // Refused before they are opened: a FIFO would block, a device read without end.
+        QTest::newRow("settings is a FIFO")
+            << QStringList{"day", "-o", out, "--settings", Dir.filePath("settings.fifo")} << 2
+            << "settings.fifo': Not a regular file";
+        QTest::newRow("settings is a device") << QStringList{"day", "-o", out, "--settings", "/dev/zero"} << 2
+                                              << "--settings '/dev/zero': Not a regular file";
+        QTest::newRow("settings over 16 MB")
+            << QStringList{"day", "-o", out, "--settings", Dir.filePath("huge.ini")} << 2
+            << "huge.ini': Larger than 16 MB";
+        QTest::newRow("two outputs on standard output")
+            << QStringList{"day", "--settings", settings, "-o", "-", "--bmp", "-"} << 2
+            << "only one of -o, --pdf and --bmp can be -";
 
         const QString unwritable = Dir.filePath("blocker/out.exp");
         QTest::newRow("output below a file") << QStringList{"day", "--settings", settings, "-o", unwritable}
@@ -152,6 +175,9 @@ private slots:
         QTest::newRow("report below a file")
             << QStringList{"day", "--settings", settings, "--pdf", unwritable_pdf} << 1
             << "cannot write " + unwritable_pdf + ": ";
+        QTest::newRow("output device full")
+            << QStringList{"day", "--settings", settings, "-o", "/dev/full"} << 1
+            << "cannot write /dev/full: " + QString::fromLocal8Bit(strerror(ENOSPC));
         const QString unwritable_bmp = Dir.filePath("blocker/out.bmp");
         QTest::newRow("bitmap below a file")
             << QStringList{"day", "--settings", settings, "--bmp", unwritable_bmp} << 1
@@ -280,6 +306,89 @@ private slots:
         QVERIFY(Read(pdf).startsWith("%PDF"));
     }
 
+    // On a full file system every output fails with the system's reason and
+    // the earlier file stays whole.
+    void full_disk_keeps_earlier_outputs_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("EXP") << "-o"
+                             << "week.exp";
+        QTest::newRow("PDF") << "--pdf"
+                             << "week.pdf";
+        QTest::newRow("bitmap") << "--bmp"
+                                << "week.bmp";
+    }
+
+    void full_disk_keeps_earlier_outputs() {
+        QFETCH(QString, option);
+        QFETCH(QString, name);
+        const QByteArray earlier = "an earlier, good file";
+        Full_Folder full;
+        QVERIFY(full.Put(name, earlier));
+        full.Fill();
+        const Export_Outcome outcome = Run_Export_Command(
+            {"week", "--settings", Settings_Path, "--row", "05-03-2024|Shop|0", option, full.File(name)},
+            QDate(2024, 3, 15));
+        QCOMPARE(outcome.Exit_Status, Export_Not_Written);
+        const QString reason = QString::fromLocal8Bit(strerror(full.Is_Tmpfs() ? ENOSPC : EFBIG));
+        QCOMPARE(outcome.Message, "telvo-export: cannot write " + full.File(name) + ": " + reason);
+        QCOMPARE(Read(full.File(name)), earlier);
+    }
+
+    // A named pipe or a device stays what it is and receives the output.
+    void special_outputs_are_streams_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("EXP") << "-o" << QByteArray("Kesmar,Customer,Counting,,");
+        QTest::newRow("PDF") << "--pdf" << QByteArray("%PDF");
+        QTest::newRow("bitmap") << "--bmp" << QByteArray("BM");
+    }
+
+    void special_outputs_are_streams() {
+        QFETCH(QString, option);
+        QFETCH(QByteArray, start);
+        const QStringList week = {"week", "--settings", Settings_Path, "--row", "05-03-2024|Shop|0", option};
+        const QString pipe = Dir.filePath("pipe-" + option.mid(option.lastIndexOf('-') + 1));
+        Fifo_Reader reader(pipe);
+        QVERIFY(reader.Made);
+        const Export_Outcome to_pipe = Run_Export_Command(week + QStringList{pipe}, QDate(2024, 3, 15));
+        QVERIFY(reader.Received().startsWith(start));
+        QCOMPARE(to_pipe.Exit_Status, Export_Succeeded);
+        struct stat status {};
+        QCOMPARE(stat(QFile::encodeName(pipe).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+
+        // Root writes to a null device of its own: a fault must never replace /dev/null.
+        QString null = QStringLiteral("/dev/null");
+        if (geteuid() == 0) {
+            null = Dir.filePath("null-" + option.mid(option.lastIndexOf('-') + 1));
+            QCOMPARE(mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        }
+        QCOMPARE(Run_Export_Command(week + QStringList{null}, QDate(2024, 3, 15)).Exit_Status,
+                 Export_Succeeded);
+        QCOMPARE(stat(QFile::encodeName(null).constData(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+        QCOMPARE(status.st_rdev, makedev(1, 3));
+    }
+
+    void dash_writes_to_standard_output() {
+        const QString captured = Dir.filePath("stdout.exp");
+        QFile capture(captured);
+        QVERIFY(capture.open(QIODevice::WriteOnly));
+        std::fflush(stdout);
+        const int saved = dup(STDOUT_FILENO);
+        dup2(capture.handle(), STDOUT_FILENO);
+        const Export_Outcome outcome =
+            Run_Export_Command({"week", "--settings", Settings_Path, "--row", "05-03-2024|Shop|0", "-o", "-"},
+                               QDate(2024, 3, 15));
+        dup2(saved, STDOUT_FILENO);
+        close(saved);
+        capture.close();
+        QCOMPARE(outcome.Exit_Status, Export_Succeeded);
+        QVERIFY(Read(captured).startsWith("Kesmar,Customer,Counting,,"));
+        QVERIFY(!QFile::exists("-"));
+    }
+
     void default_settings_location() {
         // The test's private configuration directory holds no settings file:
         // every setting takes its default and no device has a name.
@@ -288,6 +397,16 @@ private slots:
         QCOMPARE(outcome.Exit_Status, Export_Succeeded);
         QCOMPARE(Line(out, 3), QByteArray());
         QCOMPARE(Line(out, 5).left(21), "Week,This Year Week t");
+
+        // A default settings file that cannot be read stops the export.
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Dir.path()));
+        QVERIFY(QDir(Dir.path()).mkpath("Telvo_View.ini"));
+        const Export_Outcome unreadable = Run_Export_Command({"statistics", "-o", out}, QDate(2024, 3, 15));
+        qputenv("XDG_CONFIG_HOME", config);
+        QCOMPARE(unreadable.Exit_Status, Export_Bad_Arguments);
+        QCOMPARE(unreadable.Message, "telvo-export: cannot read settings " + Dir.filePath("Telvo_View.ini") +
+                                         ": Not a regular file");
     }
 };
 

@@ -175,8 +175,8 @@ void Test_Main_Window_Export::Closing_Saves_The_Rows_Of_Every_Page() {
     f.Form->close();
     QVERIFY(f.Messages.isEmpty());
 
-    Ini_Store saved;
-    QVERIFY(saved.Load(f.Settings_Path));
+    const Settings_Store stored(f.Settings_Path);
+    const Ini_Store &saved = stored.Values();
     QCOMPARE(saved.Read_String(QStringLiteral("Week_Tab"), QStringLiteral("Date_1"), {}),
              QStringLiteral("13-03-2024"));
     QCOMPARE(saved.Read_Integer(QStringLiteral("Week_Tab"), QStringLiteral("ID2"), -9), 7);

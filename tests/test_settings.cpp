@@ -2,17 +2,19 @@
 #include "settings/settings_io.h"
 #include "settings/settings_store.h"
 
+#include "full_folder.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
+#include <unistd.h>
 
 using namespace telvo;
+using namespace telvo::test;
 
 namespace {
 
@@ -43,28 +45,6 @@ QList<int> Set_Channels(const Zone_Record &zone) {
     return set;
 }
 
-// Makes writes beyond a size fail with EFBIG, which stops even root.
-class File_Size_Limit {
-public:
-    explicit File_Size_Limit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &Previous);
-        Previous_Handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = Previous;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~File_Size_Limit() {
-        setrlimit(RLIMIT_FSIZE, &Previous);
-        std::signal(SIGXFSZ, Previous_Handler);
-    }
-    File_Size_Limit(const File_Size_Limit &) = delete;
-    File_Size_Limit &operator=(const File_Size_Limit &) = delete;
-
-private:
-    rlimit Previous{};
-    void (*Previous_Handler)(int) = nullptr;
-};
-
 } // namespace
 
 class Test_Settings : public QObject {
@@ -79,6 +59,8 @@ private slots:
     void readInteger();
     void saveIsAtomicAndPrivate();
     void failedSaveKeepsPreviousFile();
+    void failedLoadIsNeverOverwritten_data();
+    void failedLoadIsNeverOverwritten();
     void defaultPath();
 
     void freshStoreGivesDefaults();
@@ -222,50 +204,112 @@ void Test_Settings::saveIsAtomicAndPrivate() {
     QVERIFY(QFile::setPermissions(path,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
 
-    Ini_Store store;
-    QVERIFY(store.Load(path));
-    store.Write_Integer(QStringLiteral("New"), QStringLiteral("y"), 2);
+    Settings_Store store(path);
+    QVERIFY(store.Load_Error().isEmpty());
+    store.Values().Write_Integer(QStringLiteral("New"), QStringLiteral("y"), 2);
     QString error;
-    QVERIFY2(store.Save(path, &error), qPrintable(error));
+    QVERIFY2(store.Commit(&error), qPrintable(error));
     QCOMPARE(Read_File(path), QByteArray("[Old]\nx=1\n\n[New]\ny=2\n"));
     struct stat status {};
     QCOMPARE(stat(QFile::encodeName(path).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, 0600u);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Telvo_View.ini")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Telvo_View.ini")});
 
-    // A missing file is an empty store; a path that cannot be read as a file is an error.
-    QVERIFY(store.Load(dir.filePath(QStringLiteral("absent.ini"))));
-    QCOMPARE(store.Serialize(), QByteArray());
-    QVERIFY(!store.Load(dir.path(), &error));
-    QVERIFY(!error.isEmpty());
+    // A missing file is an empty store that can be saved; so is an empty file.
+    Settings_Store absent(dir.filePath(QStringLiteral("absent.ini")));
+    QVERIFY(absent.Load_Error().isEmpty());
+    QCOMPARE(absent.Values().Serialize(), QByteArray());
+    QVERIFY(absent.Commit());
+    Settings_Store empty(dir.filePath(QStringLiteral("absent.ini")));
+    QVERIFY(empty.Load_Error().isEmpty());
+    QVERIFY(empty.Commit());
 }
 
 void Test_Settings::failedSaveKeepsPreviousFile() {
+    // A settings file of a few KB on a full file system: the write fails, the
+    // save says why, and the previous file is whole.
+    Full_Folder full;
+    const QByteArray previous = "[Settings]\nLANGUAGE=GERMAN\n\n[ID1]\nID1_Name=Main Entrance\n";
+    QVERIFY(full.Put(QStringLiteral("Telvo_View.ini"), previous));
+    const QString path = full.File(QStringLiteral("Telvo_View.ini"));
+    Settings_Store store(path);
+    Model model = Loaded(store);
+    model.ID_Names[1] = QStringLiteral("Garden Shop");
+    full.Fill();
+    QString error;
+    QVERIFY(!Save_Settings(model, store, &error));
+    QCOMPARE(error, QString::fromLocal8Bit(strerror(full.Is_Tmpfs() ? ENOSPC : EFBIG)));
+    QCOMPARE(Read_File(path), previous);
+    QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Telvo_View")),
+             QStringList{QStringLiteral("Telvo_View.ini")});
+}
+
+void Test_Settings::failedLoadIsNeverOverwritten_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("directory") << "directory"
+                               << "Not a regular file";
+    QTest::newRow("FIFO, never opened") << "fifo"
+                                        << "Not a regular file";
+    QTest::newRow("device") << "device"
+                            << "Not a regular file";
+    QTest::newRow("over 16 MB") << "huge"
+                                << "Larger than 16 MB";
+    QTest::newRow("no permission") << "unreadable" << QString::fromLocal8Bit(strerror(EACCES));
+}
+
+void Test_Settings::failedLoadIsNeverOverwritten() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Telvo_View.ini"));
-    const QByteArray previous = "[Settings]\nLANGUAGE=GERMAN\n";
-    QVERIFY(Write_File(path, previous));
-
-    Ini_Store store;
-    store.Write_String(QStringLiteral("S"), QStringLiteral("big"), QString(256 * 1024, u'x'));
-    QString error;
-    {
-        const File_Size_Limit limit(64 * 1024);
-        QVERIFY(!store.Save(path, &error));
+    const QByteArray content = "[ID1]\nID1_Name=Main Entrance\n";
+    const QByteArray local = QFile::encodeName(path);
+    if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(local.constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        QVERIFY(Write_File(path, content));
+        if (kind == QLatin1String("huge"))
+            QCOMPARE(truncate(local.constData(), Settings_Store::Size_Limit + 1), 0);
+        if (kind == QLatin1String("unreadable")) {
+            QCOMPARE(chmod(local.constData(), 0200), 0);
+            if (access(local.constData(), R_OK) == 0)
+                QSKIP("file permissions do not apply to this user");
+        }
     }
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(Read_File(path), previous);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Telvo_View.ini")});
+    struct stat before {};
+    QCOMPARE(stat(local.constData(), &before), 0);
 
-    // A path below a regular file can never be written.
-    const QString blocked = path + QStringLiteral("/Telvo_View.ini");
-    error.clear();
-    QVERIFY(!store.Save(blocked, &error));
-    QVERIFY(!error.isEmpty());
-    error.clear();
-    QVERIFY(!Settings_Store(blocked).Commit(&error));
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(Read_File(path), previous);
+    Settings_Store store(path);
+    QCOMPARE(store.Load_Error(), reason);
+    QCOMPARE(store.Values().Serialize(), QByteArray());
+    Model model = Loaded(store);
+    QCOMPARE(model.Access_Password, QStringLiteral("KIPO"));
+    QString error;
+    QVERIFY(!Save_Settings(model, store, &error));
+    QCOMPARE(error, reason);
+    struct stat after {};
+    QCOMPARE(stat(local.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    // Once the file reads again, saving works again.
+    if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().rmdir(path));
+    else
+        QVERIFY(QFile::remove(path));
+    QVERIFY(Write_File(path, content));
+    QVERIFY(store.Reload());
+    QVERIFY(store.Load_Error().isEmpty());
+    QVERIFY2(Save_Settings(Loaded(store), store, &error), qPrintable(error));
+    QCOMPARE(Loaded(Settings_Store(path)).ID_Names[1], QStringLiteral("Main Entrance"));
 }
 
 void Test_Settings::defaultPath() {

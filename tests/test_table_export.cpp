@@ -1,6 +1,7 @@
 #include "export_fixture.h"
 
 #include "app/export_command.h"
+#include "data/atomic_file.h"
 #include "output/table_export.h"
 #include "output/windows_1252.h"
 
@@ -137,13 +138,14 @@ private slots:
         QVERIFY(!Statistics_Tabel_Export(blocker + "/table.exp", model, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(Read(blocker), good);
-        QVERIFY(!Write_File_Atomically(Dir.path(), good, &error)); // a directory is no file either
+        QVERIFY(!Write_File_Atomically(Dir.path(), good, File_Access::Shared,
+                                       &error)); // a directory is no file either
         QVERIFY(!error.isEmpty());
     }
 
     void export_replaces_previous_file() {
         const QString path = Dir.filePath("replaced.exp");
-        QVERIFY(Write_File_Atomically(path, QByteArray(5000, 'x')));
+        QVERIFY(Write_File_Atomically(path, QByteArray(5000, 'x'), File_Access::Shared));
         Model model;
         Row_Selections rows;
         QVERIFY(Quart_Tabel_Export(path, model, rows));
