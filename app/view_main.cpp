@@ -1,9 +1,8 @@
-#include "program_windows.h"
+#include "view_program.h"
 
 #include "dialogs/program_icon.h"
 #include "settings/settings_store.h"
 #include "telvo_version.h"
-#include "views/main_form.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -73,10 +72,8 @@ int main(int argc, char *argv[]) {
 
     const QString path =
         parser.isSet(settings_option) ? parser.value(settings_option) : telvo::Settings_Store::Default_Path();
-    telvo::Model model;
-    telvo::Settings_Store store(path);
-    telvo::TMain_Form main_form(model, store);
-    telvo::Program_Windows windows(main_form, model, store);
-    main_form.show();
+    const telvo::View_Program program(path);
+    if (!program.Running())
+        return 1;
     return QApplication::exec();
 }

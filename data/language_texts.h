@@ -111,6 +111,8 @@ struct Language_Texts {
     // Messages for failures the program reports instead of ignoring.
     QString Lang_File_Not_Written;   // an export, bitmap or report file could not be written
     QString Lang_Settings_Not_Saved; // the settings file could not be written
+    QString Lang_Settings_Not_Read;  // the settings file could not be read at start: nothing is saved
+    QString Lang_Already_Running;    // another telvo-view runs with the same settings file
     QString Lang_No_Printer;         // no printer is installed
     QString Lang_Print_To_Pdf;       // offered after Lang_No_Printer: save the report as a PDF instead
     QString Lang_Incomplete_Choice;  // the month picker was confirmed without a year and a month

@@ -104,6 +104,10 @@ void Load_Dutch_Texts(Language_Texts &texts) {
     texts.Lang_Hour = QStringLiteral("uur");
     texts.Lang_File_Not_Written = QStringLiteral("Het bestand kon niet worden geschreven:");
     texts.Lang_Settings_Not_Saved = QStringLiteral("De instellingen konden niet worden opgeslagen:");
+    texts.Lang_Settings_Not_Read = QStringLiteral(
+        "De instellingen konden niet worden gelezen. Het programma start met de standaardinstellingen en "
+        "slaat geen instellingen op tot het bestand gelezen kan worden:");
+    texts.Lang_Already_Running = QStringLiteral("Het programma draait al met dit instellingenbestand:");
     texts.Lang_No_Printer = QStringLiteral("Er is geen printer geïnstalleerd.");
     texts.Lang_Print_To_Pdf = QStringLiteral("Het rapport in plaats daarvan als PDF bestand opslaan?");
     texts.Lang_Incomplete_Choice = QStringLiteral("Kies een jaar en een maand.");

@@ -104,6 +104,10 @@ void Load_English_Texts(Language_Texts &texts) {
     texts.Lang_Hour = QStringLiteral("Hour");
     texts.Lang_File_Not_Written = QStringLiteral("The file could not be written:");
     texts.Lang_Settings_Not_Saved = QStringLiteral("The settings could not be saved:");
+    texts.Lang_Settings_Not_Read =
+        QStringLiteral("The settings could not be read. The program starts with the default settings and "
+                       "saves no settings until the file can be read:");
+    texts.Lang_Already_Running = QStringLiteral("The program is already running with this settings file:");
     texts.Lang_No_Printer = QStringLiteral("No printer is installed.");
     texts.Lang_Print_To_Pdf = QStringLiteral("Save the report as a PDF file instead?");
     texts.Lang_Incomplete_Choice = QStringLiteral("Please choose a year and a month.");

@@ -104,6 +104,11 @@ void Load_French_Texts(Language_Texts &texts) {
     texts.Lang_Hour = QStringLiteral("Hour");
     texts.Lang_File_Not_Written = QStringLiteral("Le fichier n'a pas pu être écrit:");
     texts.Lang_Settings_Not_Saved = QStringLiteral("Les paramètres n'ont pas pu être enregistrés:");
+    texts.Lang_Settings_Not_Read =
+        QStringLiteral("Les paramètres n'ont pas pu être lus. Le programme démarre avec les paramètres par "
+                       "défaut et n'enregistre aucun paramètre tant que le fichier ne peut pas être lu:");
+    texts.Lang_Already_Running =
+        QStringLiteral("Le programme est déjà ouvert avec ce fichier de paramètres:");
     texts.Lang_No_Printer = QStringLiteral("Aucune imprimante n'est installée.");
     texts.Lang_Print_To_Pdf = QStringLiteral("Enregistrer plutôt le rapport en fichier PDF?");
     texts.Lang_Incomplete_Choice = QStringLiteral("Veuillez choisir une année et un mois.");

@@ -104,6 +104,10 @@ void Load_German_Texts(Language_Texts &texts) {
     texts.Lang_Hour = QStringLiteral("Hour");
     texts.Lang_File_Not_Written = QStringLiteral("Die Datei konnte nicht geschrieben werden:");
     texts.Lang_Settings_Not_Saved = QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:");
+    texts.Lang_Settings_Not_Read = QStringLiteral(
+        "Die Einstellungen konnten nicht gelesen werden. Das Programm startet mit den Standardeinstellungen "
+        "und speichert keine Einstellungen, bis die Datei gelesen werden kann:");
+    texts.Lang_Already_Running = QStringLiteral("Das Programm läuft bereits mit dieser Einstellungsdatei:");
     texts.Lang_No_Printer = QStringLiteral("Es ist kein Drucker installiert.");
     texts.Lang_Print_To_Pdf = QStringLiteral("Den Bericht stattdessen als PDF-Datei speichern?");
     texts.Lang_Incomplete_Choice = QStringLiteral("Bitte ein Jahr und einen Monat wählen.");

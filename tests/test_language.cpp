@@ -123,6 +123,8 @@ const Text_Slot All_Slots[] = {
     TEXT_SLOT(Lang_Hour_Til),
     TEXT_SLOT(Lang_File_Not_Written),
     TEXT_SLOT(Lang_Settings_Not_Saved),
+    TEXT_SLOT(Lang_Settings_Not_Read),
+    TEXT_SLOT(Lang_Already_Running),
     TEXT_SLOT(Lang_No_Printer),
     TEXT_SLOT(Lang_Print_To_Pdf),
     TEXT_SLOT(Lang_Incomplete_Choice),

@@ -41,6 +41,14 @@ QString Settings_Not_Saved_Text(const Model &model, const Settings_Store &store,
     return Failure_Text(model.Texts.Lang_Settings_Not_Saved, store.Path(), reason);
 }
 
+QString Settings_Not_Read_Text(const Model &model, const Settings_Store &store) {
+    return Failure_Text(model.Texts.Lang_Settings_Not_Read, store.Path(), store.Load_Error());
+}
+
+QString Already_Running_Text(const Model &model, const Settings_Store &store) {
+    return model.Texts.Lang_Already_Running + QLatin1Char('\n') + store.Path();
+}
+
 QString File_Not_Written_Text(const Model &model, const QString &path, const QString &reason) {
     return Failure_Text(model.Texts.Lang_File_Not_Written, path, reason);
 }
