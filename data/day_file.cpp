@@ -1,16 +1,15 @@
 #include "day_file.h"
 
+#include "regular_file.h"
+
 #include <QFile>
 
+#include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 namespace telvo {
 
@@ -40,12 +39,11 @@ public:
         }
     }
 
+    // size is at most Day_File_Size_Limit plus the padding.
     void Reserve(std::size_t size) {
         if (size <= m_capacity)
             return;
-        std::size_t capacity = m_capacity == 0 ? 64 * 1024 : m_capacity;
-        while (capacity < size)
-            capacity *= 2;
+        const std::size_t capacity = std::max<std::size_t>(64 * 1024, std::bit_ceil(size));
         m_data = std::make_unique_for_overwrite<char[]>(capacity);
         m_capacity = capacity;
     }
@@ -55,67 +53,33 @@ private:
     std::size_t m_capacity = 0;
 };
 
-class File_Descriptor {
-public:
-    explicit File_Descriptor(int fd) : m_fd(fd) {}
-    ~File_Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    File_Descriptor(const File_Descriptor &) = delete;
-    File_Descriptor &operator=(const File_Descriptor &) = delete;
-
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-// O_NONBLOCK keeps a FIFO named like a day file from blocking the open; only
-// regular files are read at all.
-int Open_Day_File(const QByteArray &path) {
-    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
-    int fd = ::open(path.constData(), flags);
-    if (fd >= 0 || errno != ENOENT)
-        return fd;
-
-    // Files copied from other systems may carry the prefix in lower case.
+// Files copied from other systems may carry the prefix in lower case.
+QByteArray Lower_Case_Prefix(const QByteArray &path) {
     const qsizetype name = path.lastIndexOf('/') + 1;
     if (!path.mid(name).startsWith("DF"))
-        return -1;
+        return {};
     QByteArray lower = path;
     lower[name] = 'd';
     lower[name + 1] = 'f';
-    return ::open(lower.constData(), flags);
+    return lower;
 }
 
-// Reads the whole regular file into the buffer; false when there is nothing
-// that can be read as a day file.
+// Reads the whole file into the buffer; false when there is nothing that can
+// be read as a day file: no regular file of that name, a file over the size
+// limit, or a read error.
 bool Read_All(const QString &path, Read_Buffer &buffer, std::size_t &size) {
     const QByteArray local = QFile::encodeName(path);
-    if (local.isEmpty() || local.contains('\0'))
-        return false;
-    const File_Descriptor fd(Open_Day_File(local));
-    if (fd.Get() < 0)
-        return false;
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
-        return false;
-
-    const auto expected = static_cast<std::size_t>(info.st_size);
-    buffer.Reserve(expected + Load_Padding);
-    size = 0;
-    while (size < expected) {
-        const ssize_t n = ::read(fd.Get(), buffer.Data() + size, expected - size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0)
-            break;
-        size += static_cast<std::size_t>(n);
+    std::optional<Regular_File> file(std::in_place, local, Day_File_Size_Limit);
+    if (file->State() == Regular_File::Status::Missing) {
+        const QByteArray lower = Lower_Case_Prefix(local);
+        if (!lower.isEmpty())
+            file.emplace(lower, Day_File_Size_Limit);
     }
+    if (file->State() != Regular_File::Status::Open)
+        return false;
+    buffer.Reserve(file->Size() + Load_Padding);
+    if (!file->Read(buffer.Data(), size))
+        return false;
     std::memset(buffer.Data() + size, 0, Load_Padding);
     return true;
 }

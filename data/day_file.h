@@ -5,16 +5,23 @@
 #include <QDate>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace telvo {
+
+// A real day file holds at most a few hundred KB. A larger file is not read:
+// it counts as unreadable and contributes nothing.
+inline constexpr std::size_t Day_File_Size_Limit = 16 * 1024 * 1024;
 
 // Full path of a device's day file: Data_Dir + "/" + "DFyymmdd.nnn".
 QString Day_File_Name(std::uint16_t id_number, const ID_Record &record, QDate date);
 
 // Reads a day file into Half_Hour_Table and Day_File_Header. A file that cannot
-// be opened leaves an all-zero table and an empty header. When the name as given
-// does not exist, the same name with a lower-case "df" prefix is tried.
+// be opened, is not a regular file or is over the size limit leaves an all-zero
+// table and an empty header; a file that grows while it is read is read to the
+// size it had when opened. When the name as given does not exist, the same name
+// with a lower-case "df" prefix is tried.
 void Read_Day_File(Model &model, const QString &path);
 
 // Converts one field of a record line: blanks, sign, decimal or hexadecimal

@@ -205,7 +205,6 @@ private slots:
     void bitmap_saved();
     void bitmap_failure_reported();
     void widget_paints_and_reports_double_click();
-    void sample_pictures();
 };
 
 void Test_Charts::nice_step_data() {
@@ -878,23 +877,6 @@ void Test_Charts::widget_paints_and_reports_double_click() {
     QSignalSpy spy(&widget, &Chart_Widget::doubleClicked);
     QTest::mouseDClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(350, 150));
     QCOMPARE(spy.count(), 1);
-}
-
-// Writes the charts as pictures for people to look at when TELVO_CHART_SAMPLES names a directory.
-void Test_Charts::sample_pictures() {
-    const QString directory = qEnvironmentVariable("TELVO_CHART_SAMPLES");
-    if (directory.isEmpty())
-        QSKIP("TELVO_CHART_SAMPLES is not set");
-    QVERIFY(QDir().mkpath(directory));
-    const Sample_Charts charts = Make_Samples();
-    const QList<QSize> sizes = {QSize(700, 300), QSize(680, 330), QSize(1200, 500), QSize(320, 180)};
-    for (const QString &name : Sample_Names) {
-        for (const QSize &size : sizes) {
-            const QString file =
-                QStringLiteral("%1/%2-%3x%4.png").arg(directory, name).arg(size.width()).arg(size.height());
-            QVERIFY(Chart_Image(Sample(charts, name), size).save(file));
-        }
-    }
 }
 
 QTEST_MAIN(Test_Charts)

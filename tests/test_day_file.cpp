@@ -1,4 +1,8 @@
 #include "data/day_file.h"
+#include "data/regular_file.h"
+
+#include "day_file_reference.h"
+#include "full_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,10 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+#include <string_view>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace telvo;
+using namespace telvo::test;
 
 namespace {
 
@@ -54,6 +62,53 @@ bool Only_Slot_Holds(const Model &model, int slot, const Slot_Counts &expected) 
 
 bool Table_Is_Empty(const Model &model) {
     return Only_Slot_Holds(model, 1, {});
+}
+
+// A generated field of a record line. Digit fields are what the fastest
+// conversion takes; padded ones hold blanks and digits; any other field mixes
+// signs, hexadecimal prefixes, letters and other bytes, which send the line
+// through the full rule.
+enum class Field_Kind { Digits, Padded, Any };
+
+QByteArray Generated_Field(QRandomGenerator &random, Field_Kind kind) {
+    static const QByteArray pieces[] = {"-",  "+",  "$", "x",     "X",     "0x",         "0X",
+                                        " ",  "  ", "7", "65535", "65536", "4294967296", "fF",
+                                        "Ag", "z",  ".", "\t",    ";",     "\x80",       QByteArray(1, '\0')};
+    QByteArray field;
+    switch (kind) {
+    case Field_Kind::Digits:
+        for (int i = random.bounded(11); i > 0; --i)
+            field += char('0' + random.bounded(10));
+        break;
+    case Field_Kind::Padded:
+        field = QByteArray(random.bounded(5), ' ');
+        for (int i = random.bounded(9); i > 0; --i)
+            field += char('0' + random.bounded(10));
+        field += QByteArray(random.bounded(3), ' ');
+        break;
+    case Field_Kind::Any:
+        for (int i = random.bounded(5); i > 0; --i)
+            field += pieces[random.bounded(int(std::size(pieces)))];
+        break;
+    }
+    return field;
+}
+
+// A record line of one kind: the time of the slot's end (sometimes a
+// generated time text instead), then up to 70 fields.
+QByteArray Generated_Record(QRandomGenerator &random, int slot) {
+    QByteArray time = QByteArray::number(slot / 2).rightJustified(2, '0') + (slot % 2 ? ":30" : ":00");
+    if (random.bounded(10) == 0) {
+        time.clear();
+        for (int i = 0; i < 5; ++i)
+            time += "0123456789:-+ $x"[random.bounded(16)];
+    }
+    const auto kind = static_cast<Field_Kind>(random.bounded(3));
+    QByteArrayList fields;
+    for (int i = random.bounded(71); i > 0; --i)
+        fields.append(Generated_Field(
+            random, kind == Field_Kind::Any && random.bounded(2) ? Field_Kind::Digits : kind));
+    return Record(time, fields.join(','));
 }
 
 class Test_Day_File : public QObject {
@@ -350,16 +405,87 @@ private slots:
         QVERIFY(m_model.Day_File_Header.isEmpty());
     }
 
-    void Random_Bytes_Never_Crash() {
-        // Arbitrary bytes of every value, including NUL, CR, LF and Ctrl-Z.
+    // The fast conversions against the scalar rule, field by field: generated
+    // record lines of each kind the fast paths tell apart (only digits,
+    // digits in blanks, anything else), each line in a half hour of its own.
+    void Fast_Path_Matches_The_Scalar_Rule() {
         QRandomGenerator random(20170609);
-        for (int round = 0; round < 50; ++round) {
-            QByteArray bytes(random.bounded(0, 20000), Qt::Uninitialized);
-            for (char &byte : bytes)
-                byte = static_cast<char>(random.bounded(256));
-            Read_Day_File(m_model, Write("random.bin", bytes));
-            QCOMPARE(m_model.Half_Hour_Table[1].End_Minute, 30);
+        for (int round = 0; round < 300; ++round) {
+            QList<QByteArray> lines;
+            for (int slot = 1; slot <= Half_Hour_Slots; ++slot)
+                lines.append(Generated_Record(random, slot));
+            QByteArray bytes = Day_Bytes(lines, "Telvo", random.bounded(2) ? "\r\n" : "\n");
+            if (random.bounded(4) == 0)
+                bytes.chop(bytes.endsWith("\r\n") ? 2 : 1); // the last line without a line end
+            Read_Day_File(m_model, Write("generated.txt", bytes));
+            const Reference_Day expected = Reference_Read(std::string_view(bytes.constData(), bytes.size()));
+            QCOMPARE(m_model.Day_File_Header, expected.Header);
+            for (int slot = 1; slot <= Half_Hour_Slots; ++slot) {
+                const QByteArray &line = lines[slot - 1];
+                const QByteArrayList fields = line.mid(8).split(',');
+                for (int channel = 1; channel <= Channel_Count; ++channel) {
+                    // The 64th field ends at the 64th comma; channels past the last field get nothing.
+                    const QByteArray field = fields.value(channel - 1);
+                    const std::uint16_t scalar =
+                        Convert_Day_File_Value(field.constData(), field.constData() + field.size());
+                    const auto rule = static_cast<std::uint16_t>(
+                        Reference_Value(std::string_view(field.constData(), std::size_t(field.size()))));
+                    const std::uint16_t read = m_model.Half_Hour_Table[slot].Counts[channel];
+                    const std::uint16_t want = expected.Table[slot].Counts[channel];
+                    if (scalar != rule || read != want)
+                        QFAIL(qPrintable(
+                            QStringLiteral("channel %1 of the line \"%2\": field \"%3\" converts to "
+                                           "%4 (rule %5); read %6, expected %7")
+                                .arg(channel)
+                                .arg(QString::fromLatin1(line), QString::fromLatin1(field))
+                                .arg(scalar)
+                                .arg(rule)
+                                .arg(read)
+                                .arg(want)));
+                }
+            }
         }
+    }
+
+    // A day file holds a few hundred KB at most. A larger one, sparse files
+    // claiming exabytes included, is not read: no hang, no abort, no large
+    // allocation. A file system that takes such sizes is a tmpfs (as root).
+    void Size_Limit_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("16 MB exactly") << qint64(Day_File_Size_Limit) << true;
+        QTest::newRow("one byte more") << qint64(Day_File_Size_Limit) + 1 << false;
+        QTest::newRow("2 GB") << (qint64(1) << 31) << false;
+        QTest::newRow("2^62 bytes") << (qint64(1) << 62) << false;
+        QTest::newRow("2^63 - 1 bytes") << std::numeric_limits<qint64>::max() << false;
+    }
+
+    void Size_Limit() {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        Full_Folder folder; // not filled: a tmpfs takes sparse files of any size
+        QVERIFY(folder.Put("DF000101.001", Day_Bytes({Record("00:30", "5")}, "Head")));
+        const QString path = folder.File("DF000101.001");
+        if (truncate(QFile::encodeName(path).constData(), size) != 0)
+            QSKIP(qPrintable("this file system takes no file of " + QString::number(size) + " bytes"));
+        Read_After_Data(path);
+        QCOMPARE(m_model.Day_File_Header, read ? QStringLiteral("Head") : QString());
+        QVERIFY(Only_Slot_Holds(m_model, 1, {read ? 5 : 0}));
+    }
+
+    // A file that grows while it is read is read to the size it had when opened.
+    void Growing_File_Is_Read_To_Its_Size_At_Open() {
+        const QString path = Write("growing.txt", "first part");
+        Regular_File file(QFile::encodeName(path), Day_File_Size_Limit);
+        QCOMPARE(file.State(), Regular_File::Status::Open);
+        QFile more(path);
+        QVERIFY(more.open(QIODevice::Append));
+        QCOMPARE(more.write(" and more"), 9);
+        more.close();
+        QByteArray bytes(64, '\0');
+        std::size_t count = 0;
+        QVERIFY(file.Read(bytes.data(), count));
+        QCOMPARE(bytes.first(static_cast<qsizetype>(count)), QByteArray("first part"));
     }
 
     void Megabyte_Lines() {
