@@ -14,8 +14,8 @@ namespace {
 // an output not written.
 int Finish(const telvo::Export_Outcome &outcome) {
     QString error;
-    if (!outcome.Output.isEmpty() &&
-        !telvo::Write_File_Atomically(QStringLiteral("-"), outcome.Output, telvo::File_Access::Shared, &error)) {
+    if (!outcome.Output.isEmpty() && !telvo::Write_File_Atomically(QStringLiteral("-"), outcome.Output,
+                                                                   telvo::File_Access::Shared, &error)) {
         std::fprintf(stderr, "telvo-export: cannot write the standard output: %s\n",
                      error.toLocal8Bit().constData());
         return telvo::Export_Not_Written;

@@ -1,11 +1,12 @@
 #include "icon_files.h"
 
+#include "data/atomic_file.h"
 #include "dialogs/program_icon.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace telvo {
@@ -19,20 +20,23 @@ QString Icon_Path(const QString &theme_dir, const QString &size_dir, const QStri
     return QDir(theme_dir).filePath(size_dir + QStringLiteral("/apps/") + file_name);
 }
 
-// Opens a temporary file beside `path`, so a failed write leaves the old file as it was.
-bool Open(QSaveFile &file, QString *error) {
-    if (!QDir().mkpath(QFileInfo(file.fileName()).absolutePath()) || !file.open(QIODevice::WriteOnly)) {
-        *error = file.fileName() + QStringLiteral(": ") + file.errorString();
+// Opens the writer of `path` (making its folder); the old file stays as it
+// was unless the whole new one is written.
+bool Open(Atomic_File &file, const QString &path, QString *error) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        *error = path + QStringLiteral(": the folder could not be made");
+        return false;
+    }
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = path + QStringLiteral(": ") + file.errorString();
         return false;
     }
     return true;
 }
 
-// Flushed and checked first: QSaveFile's commit renames even when the flush
-// inside it fails (a full disk), which would put a cut file in place of a good one.
-bool Commit(QSaveFile &file, QString *error) {
-    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
-        *error = file.fileName() + QStringLiteral(": ") + file.errorString();
+bool Commit(Atomic_File &file, const QString &path, QString *error) {
+    if (!file.Commit()) {
+        *error = path + QStringLiteral(": ") + file.errorString();
         return false;
     }
     return true;
@@ -45,19 +49,19 @@ bool Write_Png(const QString &path, int size, QString *error) {
     Paint_Program_Icon(painter, QRectF(0, 0, size, size));
     painter.end();
 
-    QSaveFile file(path);
-    if (!Open(file, error))
+    Atomic_File file(path);
+    if (!Open(file, path, error))
         return false;
     if (!image.save(&file, "PNG")) {
         *error = path + QStringLiteral(": the PNG could not be written");
         return false;
     }
-    return Commit(file, error);
+    return Commit(file, path, error);
 }
 
 bool Write_Svg(const QString &path, QString *error) {
-    QSaveFile file(path);
-    if (!Open(file, error))
+    Atomic_File file(path);
+    if (!Open(file, path, error))
         return false;
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
@@ -67,7 +71,7 @@ bool Write_Svg(const QString &path, QString *error) {
     QPainter painter(&generator);
     Paint_Program_Icon(painter, QRectF(0, 0, Svg_Grid, Svg_Grid));
     painter.end();
-    return Commit(file, error);
+    return Commit(file, path, error);
 }
 
 } // namespace
