@@ -161,6 +161,9 @@ private slots:
         QTest::newRow("settings over 16 MB")
             << QStringList{"day", "-o", out, "--settings", Dir.filePath("huge.ini")} << 2
             << "huge.ini': Larger than 16 MB";
+        // Control characters of an argument are shown escaped: the message stays one line.
+        QTest::newRow("line end in an option") << QStringList{"day", "--locatio\n\x1b[31m", "-o", out} << 2
+                                               << "unknown option '--locatio\\n\\x1b[31m'";
         QTest::newRow("two outputs on standard output")
             << QStringList{"day", "--settings", settings, "-o", "-", "--bmp", "-"} << 2
             << "only one of -o, --pdf and --bmp can be -";
