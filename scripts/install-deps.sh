@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     cmake
     clang-format        # the format and check-format targets
+    clang               # the fuzz preset: libFuzzer targets (scripts/fuzz.sh)
+    libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes for clang
     ninja-build
     g++
     qt6-base-dev
