@@ -59,6 +59,6 @@ for target in "${chosen[@]}"; do
         -dict="fuzz/$target.dict" -artifact_prefix="$findings/" \
         "$corpus" "fuzz/corpus/$target" >"$findings/run.log" 2>&1 ||
         { tail -n 60 "$findings/run.log" >&2; exit 1; }
-    grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$findings/run.log" || true
+    grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$findings/run.log" || true
 done
 echo "== fuzz: no finding"
