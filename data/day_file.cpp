@@ -347,11 +347,15 @@ void Parse_Day_File(Model &model, const char *data, std::size_t size) {
 
 } // namespace
 
+QString Device_Number_Text(std::uint16_t id_number) {
+    return QString::asprintf("%03u", static_cast<unsigned>(id_number));
+}
+
 QString Day_File_Name(std::uint16_t id_number, const ID_Record &record, QDate date) {
     const int year = date.year() % 100;
     return record.Data_Dir + u'/' +
-           QString::asprintf("DF%02d%02d%02d.%03u", year < 0 ? -year : year, date.month(), date.day(),
-                             static_cast<unsigned>(id_number));
+           QString::asprintf("DF%02d%02d%02d.", year < 0 ? -year : year, date.month(), date.day()) +
+           Device_Number_Text(id_number);
 }
 
 void Read_Day_File(Model &model, const QString &path) {

@@ -14,6 +14,10 @@ namespace telvo {
 // it counts as unreadable and contributes nothing.
 inline constexpr std::size_t Day_File_Size_Limit = 16 * 1024 * 1024;
 
+// The nnn of a device's day file names: three digits with leading zeros, or
+// the number whole when it is larger.
+QString Device_Number_Text(std::uint16_t id_number);
+
 // Full path of a device's day file: Data_Dir + "/" + "DFyymmdd.nnn".
 QString Day_File_Name(std::uint16_t id_number, const ID_Record &record, QDate date);
 

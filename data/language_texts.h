@@ -117,6 +117,29 @@ struct Language_Texts {
     QString Lang_Print_To_Pdf;       // offered after Lang_No_Printer: save the report as a PDF instead
     QString Lang_Incomplete_Choice;  // the month picker was confirmed without a year and a month
     QString Lang_Incomplete_Period;  // the period picker was confirmed without a year and a period
+
+    // The set-up assistant and the empty main window.
+    QString Lang_Setup_Menu;    // the Settings menu item of the set-up assistant
+    QString Lang_Setup_Button;  // the empty state's button that opens the set-up assistant
+    QString Lang_No_Devices;    // in place of the charts while no device has a name
+    QString Lang_Setup_Caption; // the set-up assistant's caption
+    QString Lang_Data_Folder;
+    QString Lang_Browse;
+    QString Lang_Scan;
+    QString Lang_Choose_Folder;
+    QString Lang_Tick_Devices; // %1: how many devices may be ticked
+    QString Lang_No_Day_Files;
+    QString Lang_Folder_Missing;
+    QString Lang_Not_A_Folder;
+    QString Lang_Folder_Not_Readable;
+    QString Lang_Names_Needed;
+    QString Lang_Device; // a column heading, and the first word of a new device's name
+    QString Lang_Name;
+    QString Lang_First_Day;
+    QString Lang_Last_Day;
+    QString Lang_Files;
+    QString Lang_Missing_Days;
+    QString Lang_Counting_Channels;
 };
 
 } // namespace telvo

@@ -2,6 +2,10 @@
 
 namespace telvo {
 
+QString Default_Zone_Name(int zone) {
+    return QStringLiteral("Zone %1").arg(zone);
+}
+
 void Set_Device_Keys(Model &model) {
     for (int slot = 1; slot <= Device_Slots; ++slot)
         model.ID_Records[slot].Key = QStringLiteral("ID%1").arg(slot);

@@ -147,6 +147,9 @@ struct Model {
     Language_Texts Texts;
 };
 
+// "Zone 1" .. "Zone 5": the name of a zone that was never named.
+QString Default_Zone_Name(int zone);
+
 // Sets the Key of the five device records to "ID1".."ID5" (start-up, before loading settings).
 void Set_Device_Keys(Model &model);
 

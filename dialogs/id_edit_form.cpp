@@ -2,8 +2,8 @@
 
 #include "settings_save.h"
 #include "show_centred.h"
-#include "text_cut.h"
 
+#include "data/text_cut.h"
 #include "data/text_functions.h"
 #include "views/message_box.h"
 

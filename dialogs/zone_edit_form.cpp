@@ -2,8 +2,9 @@
 
 #include "settings_save.h"
 #include "show_centred.h"
-#include "text_cut.h"
 #include "zone_definition_form.h"
+
+#include "data/text_cut.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

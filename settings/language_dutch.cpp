@@ -112,6 +112,27 @@ void Load_Dutch_Texts(Language_Texts &texts) {
     texts.Lang_Print_To_Pdf = QStringLiteral("Het rapport in plaats daarvan als PDF bestand opslaan?");
     texts.Lang_Incomplete_Choice = QStringLiteral("Kies een jaar en een maand.");
     texts.Lang_Incomplete_Period = QStringLiteral("Kies een jaar en een kwartaal.");
+    texts.Lang_Setup_Menu = QStringLiteral("Instellen &vanuit gegevensmap…");
+    texts.Lang_Setup_Button = QStringLiteral("Instellen vanuit een gegevensmap…");
+    texts.Lang_No_Devices = QStringLiteral("Er zijn nog geen telapparaten ingesteld.");
+    texts.Lang_Setup_Caption = QStringLiteral("Instellen vanuit een gegevensmap");
+    texts.Lang_Data_Folder = QStringLiteral("&Gegevensmap:");
+    texts.Lang_Browse = QStringLiteral("&Bladeren…");
+    texts.Lang_Scan = QStringLiteral("&Inlezen");
+    texts.Lang_Choose_Folder = QStringLiteral("Kies de map met de dagbestanden van uw apparaten.");
+    texts.Lang_Tick_Devices = QStringLiteral("Vink tot %1 apparaten aan en geef elk een naam.");
+    texts.Lang_No_Day_Files = QStringLiteral("In deze map zijn geen dagbestanden gevonden.");
+    texts.Lang_Folder_Missing = QStringLiteral("De map bestaat niet.");
+    texts.Lang_Not_A_Folder = QStringLiteral("Dit is geen map.");
+    texts.Lang_Folder_Not_Readable = QStringLiteral("De map kan niet worden gelezen.");
+    texts.Lang_Names_Needed = QStringLiteral("Elk aangevinkt apparaat heeft een eigen naam nodig.");
+    texts.Lang_Device = QStringLiteral("Apparaat");
+    texts.Lang_Name = QStringLiteral("Naam");
+    texts.Lang_First_Day = QStringLiteral("Eerste dag");
+    texts.Lang_Last_Day = QStringLiteral("Laatste dag");
+    texts.Lang_Files = QStringLiteral("Bestanden");
+    texts.Lang_Missing_Days = QStringLiteral("Ontbrekende dagen");
+    texts.Lang_Counting_Channels = QStringLiteral("Tellende kanalen");
 
     // Built last, from the base slots filled above.
     texts.Lang_Percentage_Versus = QStringLiteral("Percentage t.o.v. ") + texts.Lang_Last_Year;

@@ -112,6 +112,27 @@ void Load_English_Texts(Language_Texts &texts) {
     texts.Lang_Print_To_Pdf = QStringLiteral("Save the report as a PDF file instead?");
     texts.Lang_Incomplete_Choice = QStringLiteral("Please choose a year and a month.");
     texts.Lang_Incomplete_Period = QStringLiteral("Please choose a year and a period.");
+    texts.Lang_Setup_Menu = QStringLiteral("Set &up from a data folder…");
+    texts.Lang_Setup_Button = QStringLiteral("Set up from a data folder…");
+    texts.Lang_No_Devices = QStringLiteral("No counting devices are set up yet.");
+    texts.Lang_Setup_Caption = QStringLiteral("Set up from a data folder");
+    texts.Lang_Data_Folder = QStringLiteral("&Data folder:");
+    texts.Lang_Browse = QStringLiteral("&Browse…");
+    texts.Lang_Scan = QStringLiteral("&Scan");
+    texts.Lang_Choose_Folder = QStringLiteral("Choose the folder that holds the day files of your devices.");
+    texts.Lang_Tick_Devices = QStringLiteral("Tick up to %1 devices and give each a name.");
+    texts.Lang_No_Day_Files = QStringLiteral("No day files were found in this folder.");
+    texts.Lang_Folder_Missing = QStringLiteral("The folder does not exist.");
+    texts.Lang_Not_A_Folder = QStringLiteral("This is not a folder.");
+    texts.Lang_Folder_Not_Readable = QStringLiteral("The folder cannot be read.");
+    texts.Lang_Names_Needed = QStringLiteral("Every ticked device needs a name of its own.");
+    texts.Lang_Device = QStringLiteral("Device");
+    texts.Lang_Name = QStringLiteral("Name");
+    texts.Lang_First_Day = QStringLiteral("First day");
+    texts.Lang_Last_Day = QStringLiteral("Last day");
+    texts.Lang_Files = QStringLiteral("Files");
+    texts.Lang_Missing_Days = QStringLiteral("Missing days");
+    texts.Lang_Counting_Channels = QStringLiteral("Counting channels");
 
     // Built last, from the base slots filled above.
     texts.Lang_Percentage_Versus = QStringLiteral("Percentage versus ") + texts.Lang_Last_Year;

@@ -113,6 +113,28 @@ void Load_French_Texts(Language_Texts &texts) {
     texts.Lang_Print_To_Pdf = QStringLiteral("Enregistrer plutôt le rapport en fichier PDF?");
     texts.Lang_Incomplete_Choice = QStringLiteral("Veuillez choisir une année et un mois.");
     texts.Lang_Incomplete_Period = QStringLiteral("Veuillez choisir une année et une période.");
+    texts.Lang_Setup_Menu = QStringLiteral("&Configurer depuis un dossier de données…");
+    texts.Lang_Setup_Button = QStringLiteral("Configurer depuis un dossier de données…");
+    texts.Lang_No_Devices = QStringLiteral("Aucun appareil de comptage n'est encore configuré.");
+    texts.Lang_Setup_Caption = QStringLiteral("Configurer depuis un dossier de données");
+    texts.Lang_Data_Folder = QStringLiteral("&Dossier de données:");
+    texts.Lang_Browse = QStringLiteral("&Parcourir…");
+    texts.Lang_Scan = QStringLiteral("&Analyser");
+    texts.Lang_Choose_Folder =
+        QStringLiteral("Choisissez le dossier qui contient les fichiers journaliers de vos appareils.");
+    texts.Lang_Tick_Devices = QStringLiteral("Cochez jusqu'à %1 appareils et donnez un nom à chacun.");
+    texts.Lang_No_Day_Files = QStringLiteral("Aucun fichier journalier n'a été trouvé dans ce dossier.");
+    texts.Lang_Folder_Missing = QStringLiteral("Le dossier n'existe pas.");
+    texts.Lang_Not_A_Folder = QStringLiteral("Ce n'est pas un dossier.");
+    texts.Lang_Folder_Not_Readable = QStringLiteral("Le dossier ne peut pas être lu.");
+    texts.Lang_Names_Needed = QStringLiteral("Chaque appareil coché doit avoir son propre nom.");
+    texts.Lang_Device = QStringLiteral("Appareil");
+    texts.Lang_Name = QStringLiteral("Nom");
+    texts.Lang_First_Day = QStringLiteral("Premier jour");
+    texts.Lang_Last_Day = QStringLiteral("Dernier jour");
+    texts.Lang_Files = QStringLiteral("Fichiers");
+    texts.Lang_Missing_Days = QStringLiteral("Jours manquants");
+    texts.Lang_Counting_Channels = QStringLiteral("Canaux de comptage");
 
     // Built last, from the base slots filled above.
     texts.Lang_Percentage_Versus = QStringLiteral("Percentage versus ") + texts.Lang_Last_Year;

@@ -112,6 +112,27 @@ void Load_German_Texts(Language_Texts &texts) {
     texts.Lang_Print_To_Pdf = QStringLiteral("Den Bericht stattdessen als PDF-Datei speichern?");
     texts.Lang_Incomplete_Choice = QStringLiteral("Bitte ein Jahr und einen Monat wählen.");
     texts.Lang_Incomplete_Period = QStringLiteral("Bitte ein Jahr und eine Periode wählen.");
+    texts.Lang_Setup_Menu = QStringLiteral("Aus Daten&ordner einrichten…");
+    texts.Lang_Setup_Button = QStringLiteral("Aus einem Datenordner einrichten…");
+    texts.Lang_No_Devices = QStringLiteral("Es sind noch keine Zählgeräte eingerichtet.");
+    texts.Lang_Setup_Caption = QStringLiteral("Aus einem Datenordner einrichten");
+    texts.Lang_Data_Folder = QStringLiteral("&Datenordner:");
+    texts.Lang_Browse = QStringLiteral("D&urchsuchen…");
+    texts.Lang_Scan = QStringLiteral("&Einlesen");
+    texts.Lang_Choose_Folder = QStringLiteral("Den Ordner mit den Tagesdateien Ihrer Geräte wählen.");
+    texts.Lang_Tick_Devices = QStringLiteral("Bis zu %1 Geräte ankreuzen und jedem einen Namen geben.");
+    texts.Lang_No_Day_Files = QStringLiteral("In diesem Ordner wurden keine Tagesdateien gefunden.");
+    texts.Lang_Folder_Missing = QStringLiteral("Der Ordner existiert nicht.");
+    texts.Lang_Not_A_Folder = QStringLiteral("Dies ist kein Ordner.");
+    texts.Lang_Folder_Not_Readable = QStringLiteral("Der Ordner kann nicht gelesen werden.");
+    texts.Lang_Names_Needed = QStringLiteral("Jedes angekreuzte Gerät braucht einen eigenen Namen.");
+    texts.Lang_Device = QStringLiteral("Gerät");
+    texts.Lang_Name = QStringLiteral("Name");
+    texts.Lang_First_Day = QStringLiteral("Erster Tag");
+    texts.Lang_Last_Day = QStringLiteral("Letzter Tag");
+    texts.Lang_Files = QStringLiteral("Dateien");
+    texts.Lang_Missing_Days = QStringLiteral("Fehlende Tage");
+    texts.Lang_Counting_Channels = QStringLiteral("Zählende Kanäle");
 
     // Built last, from the base slots filled above.
     texts.Lang_Percentage_Versus = QStringLiteral("Prozentsatz versus ") + texts.Lang_Last_Year;

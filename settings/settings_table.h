@@ -56,7 +56,7 @@ template <typename Model_Type, typename Visit> void For_Each_Setting(Model_Type 
         visit(Setting{key, key + QStringLiteral("_Name"), {}, Max_ID_Name}, model.ID_Names[slot]);
         visit(Setting{key, key + QStringLiteral("_Data_Dir"), {}}, record.Data_Dir);
         for (int zone = 1; zone < Zones_Per_Device; ++zone)
-            visit(Setting{key, key + QStringLiteral("_Zone%1").arg(zone), QStringLiteral("Zone %1").arg(zone),
+            visit(Setting{key, key + QStringLiteral("_Zone%1").arg(zone), Default_Zone_Name(zone),
                           Max_Zone_Name},
                   record.Zones[zone].Name);
         For_Each_Channel_Setting(record, visit);

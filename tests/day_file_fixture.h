@@ -70,4 +70,14 @@ inline void Set_Device(Model &model, int slot, std::uint16_t number, const QStri
     record.Zones[1].Channels[3] = true;
 }
 
+// The channels of a zone's set, ascending.
+inline QList<int> Zone_Channels(const Zone_Record &zone) {
+    QList<int> channels;
+    for (int c = 1; c <= Channel_Count; ++c) {
+        if (zone.Channels[c])
+            channels.append(c);
+    }
+    return channels;
+}
+
 } // namespace telvo::test

@@ -129,6 +129,27 @@ const Text_Slot All_Slots[] = {
     TEXT_SLOT(Lang_Print_To_Pdf),
     TEXT_SLOT(Lang_Incomplete_Choice),
     TEXT_SLOT(Lang_Incomplete_Period),
+    TEXT_SLOT(Lang_Setup_Menu),
+    TEXT_SLOT(Lang_Setup_Button),
+    TEXT_SLOT(Lang_No_Devices),
+    TEXT_SLOT(Lang_Setup_Caption),
+    TEXT_SLOT(Lang_Data_Folder),
+    TEXT_SLOT(Lang_Browse),
+    TEXT_SLOT(Lang_Scan),
+    TEXT_SLOT(Lang_Choose_Folder),
+    TEXT_SLOT(Lang_Tick_Devices),
+    TEXT_SLOT(Lang_No_Day_Files),
+    TEXT_SLOT(Lang_Folder_Missing),
+    TEXT_SLOT(Lang_Not_A_Folder),
+    TEXT_SLOT(Lang_Folder_Not_Readable),
+    TEXT_SLOT(Lang_Names_Needed),
+    TEXT_SLOT(Lang_Device),
+    TEXT_SLOT(Lang_Name),
+    TEXT_SLOT(Lang_First_Day),
+    TEXT_SLOT(Lang_Last_Day),
+    TEXT_SLOT(Lang_Files),
+    TEXT_SLOT(Lang_Missing_Days),
+    TEXT_SLOT(Lang_Counting_Channels),
 };
 
 #undef TEXT_SLOT
@@ -175,13 +196,30 @@ void Add_Language_Rows() {
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
-// Menu slots whose "&" marks the accelerator letter; the password and graph
-// names items have none in any language.
+// Menu, button and label slots whose "&" marks the accelerator letter; the
+// password and graph names items have none in any language.
 const char *const Accelerator_Slots[] = {
-    "Lang_File_Menu",         "Lang_Printer_Setup",     "Lang_Print_Menu",
-    "Lang_Exit_Menu",         "Lang_Settings_Menu",     "Lang_Label_IDs_Menu",
-    "Lang_Define_Zones_Menu", "Lang_Set_Language_Menu", "Lang_Set_Directories_Menu",
-    "Lang_Change_View_Menu",  "Lang_About_Menu",
+    "Lang_File_Menu",
+    "Lang_Printer_Setup",
+    "Lang_Print_Menu",
+    "Lang_Exit_Menu",
+    "Lang_Settings_Menu",
+    "Lang_Label_IDs_Menu",
+    "Lang_Define_Zones_Menu",
+    "Lang_Set_Language_Menu",
+    "Lang_Set_Directories_Menu",
+    "Lang_Change_View_Menu",
+    "Lang_About_Menu",
+    "Lang_Setup_Menu",
+    "Lang_Data_Folder",
+    "Lang_Browse",
+    "Lang_Scan",
+};
+
+// Slots shown only in the set-up assistant and the empty main window, never
+// written to an export or a report, so not held to the ANSI code page.
+const char *const Window_Only_Slots[] = {
+    "Lang_Setup_Menu", "Lang_Setup_Button", "Lang_Setup_Caption", "Lang_Data_Folder", "Lang_Browse",
 };
 
 // Slots that become fields of the comma-separated export files.
@@ -355,6 +393,8 @@ private slots:
                 QCOMPARE(text.count(u'&'), 1);
             if (Listed(Export_Field_Slots, slot.Name))
                 QVERIFY2(!text.contains(u','), slot.Name);
+            if (Listed(Window_Only_Slots, slot.Name))
+                continue;
             for (const QChar c : text)
                 QVERIFY2(c.unicode() >= 0x20 && c.unicode() <= 0xFF && c.unicode() != 0x7F, slot.Name);
         }
