@@ -19,6 +19,7 @@ class TMain_Form;
 class TMonth_Select_Form;
 class TPasswordDlg;
 class TPeriod_Select_Form;
+class TSetup_Assistant_Form;
 class TZone_Edit_Form;
 
 // The windows of the program beside the main window: made once at start, in
@@ -30,7 +31,7 @@ class Program_Windows : public QObject {
 public:
     Program_Windows(TMain_Form &main_form, Model &model, Settings_Store &store);
 
-    // Shows the window of a Protected_Action (1..7) whose password check passed.
+    // Shows the window of a Protected_Action (1..8) whose password check passed.
     void Open_Protected_Window(int action);
 
 private:
@@ -48,6 +49,7 @@ private:
     TChange_DayView_Form *Change_DayView_Form;
     TChange_Pasword_Form *Change_Pasword_Form;
     TPeriod_Select_Form *Period_Select_Form;
+    TSetup_Assistant_Form *Setup_Assistant_Form;
 
     void Connect_Main_Form();
     // Every window still open runs its close step, so that settings dialogs

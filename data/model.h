@@ -19,6 +19,12 @@ inline constexpr int Half_Hour_Slots = 48;
 inline constexpr int Max_Zone_Name = 30;
 inline constexpr int Max_ID_Name = 40;
 
+// Protected_Action 1..7 open the Settings menu's dialogs; 8 opens the set-up
+// assistant once devices are set up. Only the administrator password opens
+// the data directories (4) and the assistant (8).
+inline constexpr int Directories_Action = 4;
+inline constexpr int Setup_Action = 8;
+
 struct Zone_Record {
     QString Name;                            // at most 30 characters
     One_Based<bool, Channel_Count> Channels; // true = channel belongs to the zone

@@ -15,8 +15,7 @@ namespace telvo {
 
 namespace {
 
-constexpr int Directories_Action = 4;
-constexpr int Last_Action = 7;
+constexpr int Last_Action = Setup_Action;
 
 } // namespace
 
@@ -81,7 +80,7 @@ void TPasswordDlg::OKBtnClick() {
 
     QWidget *box_parent = parentWidget();
     const int action = Data.Protected_Action;
-    if (action == Directories_Action) {
+    if (action == Directories_Action || action == Setup_Action) {
         if (is_administrator)
             emit accessGranted(action);
         else if (is_access)

@@ -12,7 +12,7 @@ namespace telvo {
 
 // The password check in front of every Settings menu item. The administrator
 // password opens every protected window; the access password all of them but
-// the data directories (Protected_Action 4).
+// the data directories and the set-up assistant (Protected_Action 4 and 8).
 class TPasswordDlg : public QDialog {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
     void Open(int action);
 
 signals:
-    // The entry opened the window of Protected_Action (1..7): the application shows it.
+    // The entry opened the window of Protected_Action (1..8): the application shows it.
     void accessGranted(int action);
 
 private:

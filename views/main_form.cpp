@@ -2,6 +2,7 @@
 
 #include "chart_widget.h"
 #include "day_tab.h"
+#include "empty_state.h"
 #include "message_box.h"
 #include "month_tab.h"
 #include "quarter_tab.h"
@@ -82,6 +83,7 @@ TMain_Form::TMain_Form(Model &model, Settings_Store &store, QWidget *parent)
 
     Build_Menu();
     Connect_Tabs();
+    Build_Empty_States();
 
     resize(800, 612);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -89,6 +91,7 @@ TMain_Form::TMain_Form(Model &model, Settings_Store &store, QWidget *parent)
 
     Start_Up();
     Apply_Main_Texts();
+    Show_Empty_State();
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TMain_Form::TabbedNotebook1Change);
 }
 
@@ -120,6 +123,17 @@ void TMain_Form::Build_Menu() {
 
     Settings1 = menuBar()->addMenu(QString());
     Settings1->setObjectName(QStringLiteral("Settings1"));
+    // The first set-up needs no password: there is nothing yet to protect.
+    Setup_Assistant1 = add_action(Settings1, "Setup_Assistant1");
+    connect(Setup_Assistant1, &QAction::triggered, this, [this] {
+        if (!Devices_Set_Up(Data)) {
+            emit setupRequested();
+            return;
+        }
+        Data.Protected_Action = Setup_Action;
+        emit protectedActionRequested(Setup_Action);
+    });
+    Settings1->addSeparator();
     static const char *const settings_items[7] = {"ID_Nummer1",    "Zone_Definition1",  "Language1",
                                                   "Directory1",    "Editgraphicnames1", "Change_Day_View",
                                                   "ChangePasword1"};
@@ -204,6 +218,21 @@ void TMain_Form::Connect_Tabs() {
             return Statistics_Tab->Export_Table(path, error);
         });
     });
+}
+
+void TMain_Form::Build_Empty_States() {
+    for (Chart_Widget *chart : {Day_Tab->Chart_View(), Week_Tab->Chart_View(), Week_QF_Tab->Chart_View(),
+                                Month_Tab->Chart_View(), Quarter_Tab->Chart_View()}) {
+        auto *state = new Empty_State(chart);
+        connect(state, &Empty_State::setupRequested, this, &TMain_Form::setupRequested);
+        Empty_States.append(state);
+    }
+}
+
+void TMain_Form::Show_Empty_State() {
+    const bool empty = !Devices_Set_Up(Data);
+    for (Empty_State *state : Empty_States)
+        state->Set_Empty(empty);
 }
 
 Selection_Rows *TMain_Form::Rows(Row_Page page) const {
@@ -321,6 +350,9 @@ void TMain_Form::Apply_Main_Menu_Texts() {
     for (int i = 0; i < 7; ++i)
         Settings_Items[i]->setText(settings_captions[i]);
     About1->setText(texts.Lang_About_Menu);
+    Setup_Assistant1->setText(texts.Lang_Setup_Menu);
+    for (Empty_State *state : Empty_States)
+        state->Set_Texts(texts);
 
     for (Tab_Buttons *buttons : {Day_Tab->Buttons(), Week_Tab->Buttons(), Week_QF_Tab->Buttons(),
                                  Month_Tab->Buttons(), Quarter_Tab->Buttons(), Statistics_Tab->Buttons()})
@@ -509,6 +541,23 @@ void TMain_Form::Clear_All_Rows() {
     Month_Tab->Rows()->Clear_Row_IDs();
     Clear_Month_Periods();
     Month_Tab->Rows()->Clear_Zone_Lists();
+    Show_Empty_State();
+}
+
+void TMain_Form::Show_Set_Up_Devices(const Setup_Offer &offer) {
+    Clear_All_Rows();
+    Show_Newest_Weeks(Data, offer);
+    Selection_Rows *week_rows = Week_Tab->Rows();
+    week_rows->Fill_ID_List(ID_List(Data));
+    for (int row = 1; row <= Rows_Per_View; ++row)
+        week_rows->Fill_Zone_List(row);
+    week_rows->Select_Restored_Zones();
+    Show_Selections();
+    // A change of page asks for its view; on the week page the request is made here.
+    if (TabbedNotebook1->currentIndex() == Week_Page)
+        Request_View(Week_View_Kind);
+    else
+        TabbedNotebook1->setCurrentIndex(Week_Page);
 }
 
 void TMain_Form::Refill_Zone_Lists() {

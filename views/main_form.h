@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/device_setup.h"
 #include "data/row_selection.h"
 
 #include <QMainWindow>
@@ -14,6 +15,7 @@ class QTimer;
 namespace telvo {
 
 class Chart_Widget;
+class Empty_State;
 class Selection_Rows;
 class Settings_Store;
 class TDay_Tab;
@@ -82,11 +84,16 @@ public:
 
     // After new device labels: every row of the day, week, quarter and month
     // pages loses its device, zone list and date or period, and the device
-    // lists offer the new names. No view is computed.
+    // lists offer the new names. No view is computed. Without any name left,
+    // the charts give way to the set-up button.
     void Clear_All_Rows();
     // After the zone editor: the zone lists of the day, week and quarter rows
     // are filled anew (nothing chosen); the month rows keep theirs.
     void Refill_Zone_Lists();
+    // After the set-up assistant: every row is emptied as after new device
+    // labels, the week rows show the newest week of each device set up, and
+    // the week page shows them computed.
+    void Show_Set_Up_Devices(const Setup_Offer &offer);
     // After new chart titles: the five charts are set up and filled again from
     // the results last computed, without reading any file.
     void Redraw_Charts();
@@ -105,7 +112,8 @@ signals:
     void commentRequested();             // a print button of pages 0..4: the comment window
     void statisticsPrintRequested();     // print the statistics report at once
     void printerSetupRequested();
-    void protectedActionRequested(int action); // Protected_Action 1..7: the password dialog
+    void protectedActionRequested(int action); // Protected_Action 1..8: the password dialog
+    void setupRequested();                     // the set-up assistant while no device is set up
     void aboutRequested();
     // The window is closing: windows still open run their close step now,
     // before the last selections are saved.
@@ -133,10 +141,15 @@ private:
     QAction *Print1 = nullptr;
     QAction *Exit1 = nullptr;
     QAction *About1 = nullptr;
+    QAction *Setup_Assistant1 = nullptr;
     QList<QAction *> Settings_Items; // Protected_Action 1..7 in order
+    QList<Empty_State *> Empty_States;
 
     void Build_Menu();
     void Connect_Tabs();
+    void Build_Empty_States();
+    // The charts give way to the set-up button while no device has a name.
+    void Show_Empty_State();
     void Start_Up();
     void Apply_Main_Menu_Texts();
     void Apply_Tab_Texts();
