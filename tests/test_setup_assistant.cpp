@@ -17,7 +17,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -57,14 +59,16 @@ struct Setup_Fixture {
     std::unique_ptr<TMain_Form> Form;
     std::unique_ptr<Program_Windows> Windows;
 
-    // A first start: the settings file is empty.
-    Setup_Fixture() {
+    // A settings file of no devices: empty (a first start) unless given.
+    explicit Setup_Fixture(const QString &settings_path = {}, const QByteArray &settings = {}) {
         Write_Data_Folder(Days);
-        Settings_Path = Days.Dir() + QStringLiteral("/settings/Telvo_View.ini");
+        Settings_Path =
+            settings_path.isEmpty() ? Days.Dir() + QStringLiteral("/settings/Telvo_View.ini") : settings_path;
         QDir().mkpath(QFileInfo(Settings_Path).path());
         QFile file(Settings_Path);
         if (file.open(QIODevice::WriteOnly))
-            file.close();
+            file.write(settings);
+        file.close();
         Store = std::make_unique<Settings_Store>(Settings_Path);
         Form = std::make_unique<TMain_Form>(Data, *Store);
         Windows = std::make_unique<Program_Windows>(*Form, Data, *Store);
@@ -156,6 +160,7 @@ private slots:
     void Folders_That_Cannot_Be_Set_Up_Say_Why_data();
     void Folders_That_Cannot_Be_Set_Up_Say_Why();
     void Names_Must_Be_Given_And_Slots_Suffice();
+    void Full_Disk_Keeps_The_Old_Settings_File();
 };
 
 void Test_Setup_Assistant::First_Start_Shows_Only_The_Set_Up_Button() {
@@ -328,6 +333,37 @@ void Test_Setup_Assistant::Names_Must_Be_Given_And_Slots_Suffice() {
     for (int slot = 1; slot <= Device_Slots; ++slot)
         QCOMPARE(saved.ID_Numbers[slot], numbers[slot - 1]);
     QCOMPARE(saved.ID_Names[2], QStringLiteral("Cafe"));
+}
+
+// On a full file system the set-up holds for this run, the user is told, and
+// the settings file stays as it was. Needs root for a small tmpfs.
+void Test_Setup_Assistant::Full_Disk_Keeps_The_Old_Settings_File() {
+    QTemporaryDir dir;
+    const QString mount_point = dir.path();
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mount_point}) != 0)
+        QSKIP("a tmpfs cannot be mounted here (needs root)");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount_point}); });
+
+    const QByteArray old_settings = "[Settings]\nLANGUAGE=ENGLISH\n[Graph_Titles]\nWeek=Visitors per day\n";
+    Setup_Fixture f(mount_point + QStringLiteral("/Telvo_View.ini"), old_settings);
+    QFile filler(mount_point + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(1024, 'x')) == 1024 && filler.flush()) {
+    }
+    filler.close();
+
+    f.Set_Up_Shop();
+    QCOMPARE(f.Messages.size(), 1);
+    QVERIFY2(f.Messages.first().startsWith(QStringLiteral("The settings could not be saved:")),
+             qPrintable(f.Messages.first()));
+    QVERIFY2(f.Messages.first().contains(f.Settings_Path), qPrintable(f.Messages.first()));
+    QCOMPARE(f.Settings_Bytes(), old_settings);
+    // The devices are set up for this run all the same.
+    QVERIFY(f.Wait_For_View());
+    QCOMPARE(f.Find<QComboBox>(QStringLiteral("Week_ID_Name_Box1"))->currentText(), QStringLiteral("Shop"));
+    QCOMPARE(f.Text(QStringLiteral("Week_ID1_Ma")), QStringLiteral("1010"));
 }
 
 QTEST_MAIN(Test_Setup_Assistant)
