@@ -64,10 +64,12 @@ QByteArray Lower_Case_Prefix(const QByteArray &path) {
     return lower;
 }
 
-// Reads the whole file into the buffer; false when there is nothing that can
-// be read as a day file: no regular file of that name, a file over the size
-// limit, or a read error.
-bool Read_All(const QString &path, Read_Buffer &buffer, std::size_t &size) {
+// Reads the whole file into the buffer: Present when its bytes are there to
+// parse, Missing when there is no file under either spelling, Unreadable for
+// anything else that cannot be read as a day file (not a regular file, over
+// the size limit, no permission, a read error). The status comes from the one
+// open; nothing is looked at twice.
+Day_Status Read_All(const QString &path, Read_Buffer &buffer, std::size_t &size) {
     const QByteArray local = QFile::encodeName(path);
     std::optional<Regular_File> file(std::in_place, local, Day_File_Size_Limit);
     if (file->State() == Regular_File::Status::Missing) {
@@ -75,13 +77,15 @@ bool Read_All(const QString &path, Read_Buffer &buffer, std::size_t &size) {
         if (!lower.isEmpty())
             file.emplace(lower, Day_File_Size_Limit);
     }
+    if (file->State() == Regular_File::Status::Missing)
+        return Day_Status::Missing;
     if (file->State() != Regular_File::Status::Open)
-        return false;
+        return Day_Status::Unreadable;
     buffer.Reserve(file->Size() + Load_Padding);
     if (!file->Read(buffer.Data(), size))
-        return false;
+        return Day_Status::Unreadable;
     std::memset(buffer.Data() + size, 0, Load_Padding);
-    return true;
+    return Day_Status::Present;
 }
 
 // Splits the data into lines ending at LF or at the end; one CR before the
@@ -326,23 +330,29 @@ void Add_Record(Half_Hour_Table_Type &table, const char *line, const char *end) 
         Add_Fields<Add_Field>(counts, values, end, commas);
 }
 
-void Parse_Day_File(Model &model, const char *data, std::size_t size) {
+// Present when the file holds a record line (one long enough to carry
+// values), else Empty.
+Day_Status Parse_Day_File(Model &model, const char *data, std::size_t size) {
     const auto *ctrl_z = static_cast<const char *>(std::memchr(data, Ctrl_Z, size));
     Line_Reader lines(data, ctrl_z != nullptr ? ctrl_z : data + size);
 
     const char *begin = nullptr;
     const char *end = nullptr;
     if (!lines.Next(begin, end))
-        return;
+        return Day_Status::Empty;
     model.Day_File_Header = QString::fromLatin1(begin, end - begin);
     for (int skipped = 0; skipped < Header_Skip_Lines; ++skipped) {
         if (!lines.Next(begin, end))
-            return;
+            return Day_Status::Empty;
     }
+    Day_Status status = Day_Status::Empty;
     while (lines.Next(begin, end)) {
-        if (end - begin >= Values_Column)
+        if (end - begin >= Values_Column) {
             Add_Record(model.Half_Hour_Table, begin, end);
+            status = Day_Status::Present;
+        }
     }
+    return status;
 }
 
 } // namespace
@@ -358,15 +368,17 @@ QString Day_File_Name(std::uint16_t id_number, const ID_Record &record, QDate da
            Device_Number_Text(id_number);
 }
 
-void Read_Day_File(Model &model, const QString &path) {
+Day_Status Read_Day_File(Model &model, const QString &path) {
     Clear_Half_Hour_Table(model);
     model.Day_File_Header.clear();
 
     thread_local Read_Buffer buffer;
     std::size_t size = 0;
-    if (Read_All(path, buffer, size))
-        Parse_Day_File(model, buffer.Data(), size);
+    Day_Status status = Read_All(path, buffer, size);
+    if (status == Day_Status::Present)
+        status = Parse_Day_File(model, buffer.Data(), size);
     buffer.Shrink();
+    return status;
 }
 
 std::uint16_t Convert_Day_File_Value(const char *begin, const char *end) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "day_status.h"
 #include "model.h"
 
 #include <QDate>
@@ -21,12 +22,13 @@ QString Device_Number_Text(std::uint16_t id_number);
 // Full path of a device's day file: Data_Dir + "/" + "DFyymmdd.nnn".
 QString Day_File_Name(std::uint16_t id_number, const ID_Record &record, QDate date);
 
-// Reads a day file into Half_Hour_Table and Day_File_Header. A file that cannot
-// be opened, is not a regular file or is over the size limit leaves an all-zero
+// Reads a day file into Half_Hour_Table and Day_File_Header and tells what it
+// found (never Future: the reader knows no dates). A file that cannot be
+// opened, is not a regular file or is over the size limit leaves an all-zero
 // table and an empty header; a file that grows while it is read is read to the
 // size it had when opened. When the name as given does not exist, the same name
 // with a lower-case "df" prefix is tried.
-void Read_Day_File(Model &model, const QString &path);
+Day_Status Read_Day_File(Model &model, const QString &path);
 
 // Converts one field of a record line: blanks, sign, decimal or hexadecimal
 // ("$", "x", "X", "0x"), stopping at the first character that is not a digit.

@@ -1,3 +1,4 @@
+#include "data/data_directory.h"
 #include "data/day_file.h"
 #include "data/regular_file.h"
 
@@ -127,10 +128,11 @@ class Test_Day_File : public QObject {
 
     // Reads a good file first so that every test also shows the table is
     // cleared by the read under test.
-    void Read_After_Data(const QString &path) {
+    Day_Status Read_After_Data(const QString &path) {
         Read_Day_File(m_model, Write("previous.txt", Day_Bytes({Record("12:00", "9,9,9")}, "previous")));
-        QCOMPARE(m_model.Half_Hour_Table[24].Counts[1], 9);
-        Read_Day_File(m_model, path);
+        if (m_model.Half_Hour_Table[24].Counts[1] != 9)
+            qFatal("the previous file was not read");
+        return Read_Day_File(m_model, path);
     }
 
 private slots:
@@ -299,12 +301,14 @@ private slots:
         QTest::newRow("record in line 7 is skipped")
             << QByteArray("Head\r\n2\r\n3\r\n4\r\n5\r\n6\r\n 00:30  5,7\r\n") << "Head";
         QTest::newRow("lines shorter than 9") << Day_Bytes({"", " 00:30 ", " 00:30  "}, "Head") << "Head";
+        QTest::newRow("record after Ctrl-Z") << Day_Bytes({"\x1a 00:30  5"}, "Head") << "Head";
     }
 
+    // A file without a record line is there but empty: the device wrote no period.
     void Short_Files() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, header);
-        Read_After_Data(Write("short.txt", bytes));
+        QCOMPARE(Read_After_Data(Write("short.txt", bytes)), Day_Status::Empty);
         QCOMPARE(m_model.Day_File_Header, header);
         QVERIFY(Table_Is_Empty(m_model));
     }
@@ -350,10 +354,10 @@ private slots:
         record.Data_Dir = m_dir.path();
         const QDate day(2000, 2, 23);
         Write("DF000223.007", Day_Bytes({Record("00:30", "5,7")}, "Head"));
-        Read_Day_File(m_model, Day_File_Name(7, record, day));
+        QCOMPARE(Read_Day_File(m_model, Day_File_Name(7, record, day)), Day_Status::Present);
         QVERIFY(Only_Slot_Holds(m_model, 1, {5, 7}));
 
-        Read_Day_File(m_model, Day_File_Name(7, record, day.addDays(1)));
+        QCOMPARE(Read_Day_File(m_model, Day_File_Name(7, record, day.addDays(1))), Day_Status::Missing);
         QVERIFY(Table_Is_Empty(m_model));
         QVERIFY(m_model.Day_File_Header.isEmpty());
         QCOMPARE(m_model.Half_Hour_Table[48].End_Minute, 1440);
@@ -363,36 +367,98 @@ private slots:
         ID_Record record;
         record.Data_Dir = m_dir.path();
         Write("df170609.012", Day_Bytes({Record("00:30", "3")}, "lower"));
-        Read_Day_File(m_model, Day_File_Name(12, record, QDate(2017, 6, 9)));
+        QCOMPARE(Read_Day_File(m_model, Day_File_Name(12, record, QDate(2017, 6, 9))), Day_Status::Present);
         QCOMPARE(m_model.Day_File_Header, QStringLiteral("lower"));
         QVERIFY(Only_Slot_Holds(m_model, 1, {3}));
 
         // The name as given wins when both exist.
         Write("DF170609.012", Day_Bytes({}, "upper"));
-        Read_Day_File(m_model, Day_File_Name(12, record, QDate(2017, 6, 9)));
+        QCOMPARE(Read_Day_File(m_model, Day_File_Name(12, record, QDate(2017, 6, 9))), Day_Status::Empty);
         QCOMPARE(m_model.Day_File_Header, QStringLiteral("upper"));
+    }
+
+    // Only a missing file of a date after today is a day still to come; a
+    // file that is there keeps what its read found, whatever its date.
+    void Dated_Status_data() {
+        QTest::addColumn<Day_Status>("read");
+        QTest::addColumn<int>("days_after_today");
+        QTest::addColumn<Day_Status>("status");
+        QTest::newRow("missing yesterday") << Day_Status::Missing << -1 << Day_Status::Missing;
+        QTest::newRow("missing today") << Day_Status::Missing << 0 << Day_Status::Missing;
+        QTest::newRow("missing tomorrow") << Day_Status::Missing << 1 << Day_Status::Future;
+        QTest::newRow("file dated tomorrow") << Day_Status::Present << 1 << Day_Status::Present;
+        QTest::newRow("empty file tomorrow") << Day_Status::Empty << 1 << Day_Status::Empty;
+        QTest::newRow("unreadable tomorrow") << Day_Status::Unreadable << 1 << Day_Status::Unreadable;
+    }
+
+    void Dated_Status() {
+        QFETCH(Day_Status, read);
+        QFETCH(int, days_after_today);
+        QFETCH(Day_Status, status);
+        const QDate today(2026, 3, 14);
+        QCOMPARE(telvo::Dated_Status(read, today.addDays(days_after_today), today), status);
     }
 
     void Unusable_Paths_data() {
         QTest::addColumn<QString>("path");
+        QTest::addColumn<Day_Status>("status");
 
         QVERIFY(QDir(m_dir.path()).mkpath("DF000101.001"));
         const QString fifo = m_dir.filePath("DF000102.001");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
-        QTest::newRow("missing file") << m_dir.filePath("DF990101.001");
-        QTest::newRow("missing directory") << m_dir.filePath("nowhere/DF990101.001");
-        QTest::newRow("directory named like a day file") << m_dir.filePath("DF000101.001");
-        QTest::newRow("FIFO named like a day file") << fifo;
-        QTest::newRow("empty path") << QString();
-        QTest::newRow("NUL in the path") << m_dir.filePath(QStringLiteral("previous.txt") + QChar(0) + "x");
+        const QString file = Write("a_file", "not a directory");
+        const auto missing = Day_Status::Missing;
+        const auto unreadable = Day_Status::Unreadable;
+        QTest::newRow("missing file") << m_dir.filePath("DF990101.001") << missing;
+        QTest::newRow("missing directory") << m_dir.filePath("nowhere/DF990101.001") << missing;
+        QTest::newRow("directory is a file") << file + "/DF990101.001" << missing;
+        QTest::newRow("directory named like a day file") << m_dir.filePath("DF000101.001") << unreadable;
+        QTest::newRow("FIFO named like a day file") << fifo << unreadable;
+        QTest::newRow("empty path") << QString() << missing;
+        QTest::newRow("NUL in the path")
+            << m_dir.filePath(QStringLiteral("previous.txt") + QChar(0) + "x") << missing;
     }
 
     void Unusable_Paths() {
         QFETCH(QString, path);
-        Read_After_Data(path);
+        QFETCH(Day_Status, status);
+        QCOMPARE(Read_After_Data(path), status);
         QVERIFY(Table_Is_Empty(m_model));
         QVERIFY(m_model.Day_File_Header.isEmpty());
+    }
+
+    void Data_Directory_data() {
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<Directory_Problem>("problem");
+        const QString file = Write("plain_file", "a file");
+        QTest::newRow("directory") << m_dir.path() << Directory_Problem::None;
+        QTest::newRow("with a slash") << m_dir.path() + "/" << Directory_Problem::None;
+        QTest::newRow("not set") << QString() << Directory_Problem::Not_Set;
+        QTest::newRow("missing") << m_dir.filePath("nowhere") << Directory_Problem::Missing;
+        QTest::newRow("typo") << m_dir.path() + "x" << Directory_Problem::Missing;
+        QTest::newRow("a file") << file << Directory_Problem::Not_A_Directory;
+        QTest::newRow("below a file") << file + "/data" << Directory_Problem::Missing;
+        QTest::newRow("NUL") << m_dir.path() + QChar(0) << Directory_Problem::Missing;
+    }
+
+    void Data_Directory() {
+        QFETCH(QString, directory);
+        QFETCH(Directory_Problem, problem);
+        QCOMPARE(Check_Data_Directory(directory), problem);
+    }
+
+    void Data_Directory_Without_Search_Permission() {
+        const QString directory = m_dir.filePath("locked");
+        QVERIFY(QDir().mkpath(directory));
+        QVERIFY(QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const bool searchable = ::access(QFile::encodeName(directory).constData(), X_OK) == 0;
+        const Directory_Problem problem = Check_Data_Directory(directory);
+        QVERIFY(QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner));
+        if (searchable)
+            QSKIP("directory permissions do not apply to this user");
+        QCOMPARE(problem, Directory_Problem::No_Access);
     }
 
     void Unreadable_File() {
@@ -400,7 +466,7 @@ private slots:
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions{}));
         if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
             QSKIP("file permissions do not apply to this user");
-        Read_After_Data(path);
+        QCOMPARE(Read_After_Data(path), Day_Status::Unreadable);
         QVERIFY(Table_Is_Empty(m_model));
         QVERIFY(m_model.Day_File_Header.isEmpty());
     }
@@ -468,7 +534,7 @@ private slots:
         const QString path = folder.File("DF000101.001");
         if (truncate(QFile::encodeName(path).constData(), size) != 0)
             QSKIP(qPrintable("this file system takes no file of " + QString::number(size) + " bytes"));
-        Read_After_Data(path);
+        QCOMPARE(Read_After_Data(path), read ? Day_Status::Present : Day_Status::Unreadable);
         QCOMPARE(m_model.Day_File_Header, read ? QStringLiteral("Head") : QString());
         QVERIFY(Only_Slot_Holds(m_model, 1, {read ? 5 : 0}));
     }
