@@ -182,6 +182,11 @@ void Test_Setup_Assistant::First_Start_Shows_Only_The_Set_Up_Button() {
     }
     QCOMPARE(f.Text(QStringLiteral("No_Devices_Label")),
              QStringLiteral("No counting devices are set up yet."));
+    // The week page opens with its button in focus, so Enter starts the set-up.
+    QVERIFY(QTest::qWaitForWindowActive(f.Form.get()));
+    QCOMPARE(
+        QApplication::focusWidget(),
+        f.State_Of(QStringLiteral("Week_Chart"))->findChild<QPushButton *>(QStringLiteral("Setup_Button")));
     QCOMPARE(f.Find<QAction>(QStringLiteral("Setup_Assistant1"))->text(),
              QStringLiteral("Set &up from a data folder…"));
 }
@@ -189,9 +194,9 @@ void Test_Setup_Assistant::First_Start_Shows_Only_The_Set_Up_Button() {
 void Test_Setup_Assistant::Assistant_Writes_The_Settings_And_Shows_The_Newest_Weeks() {
     Setup_Fixture f;
     f.Form->show();
-    QTest::mouseClick(
+    QTest::keyClick(
         f.State_Of(QStringLiteral("Week_Chart"))->findChild<QPushButton *>(QStringLiteral("Setup_Button")),
-        Qt::LeftButton);
+        Qt::Key_Return);
     // No device is set up yet, so no password is asked.
     QVERIFY(f.Assistant()->isVisible());
     QVERIFY(!f.Find<QDialog>(QStringLiteral("PasswordDlg"))->isVisible());

@@ -28,6 +28,9 @@ Empty_State::Empty_State(Chart_Widget *chart)
     layout->addWidget(Setup_Button, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     connect(Setup_Button, &QPushButton::clicked, this, &Empty_State::setupRequested);
+    // Enter presses it too: it is the one thing to do on a first start.
+    Setup_Button->setAutoDefault(true);
+    setFocusProxy(Setup_Button);
 
     // The stack stands where the chart stood, with the chart's stretch.
     if (QLayout *page_layout = chart->parentWidget()->layout())

@@ -92,6 +92,9 @@ TMain_Form::TMain_Form(Model &model, Settings_Store &store, QWidget *parent)
     Start_Up();
     Apply_Main_Texts();
     Show_Empty_State();
+    // On a first start Enter opens the set-up assistant.
+    if (!Devices_Set_Up(Data))
+        Empty_States[Week_Page]->setFocus();
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TMain_Form::TabbedNotebook1Change);
 }
 
@@ -221,6 +224,7 @@ void TMain_Form::Connect_Tabs() {
 }
 
 void TMain_Form::Build_Empty_States() {
+    // In page order, as the charts' pages.
     for (Chart_Widget *chart : {Day_Tab->Chart_View(), Week_Tab->Chart_View(), Week_QF_Tab->Chart_View(),
                                 Month_Tab->Chart_View(), Quarter_Tab->Chart_View()}) {
         auto *state = new Empty_State(chart);
