@@ -4,7 +4,7 @@
 
 #include "data/calendar.h"
 #include "data/model.h"
-#include "data/view_runs.h"
+#include "output/view_description.h"
 
 #include <QCommandLineParser>
 
@@ -18,12 +18,12 @@ constexpr int Last_Year = 9998;
 
 const QString Scan_Command = QStringLiteral("scan");
 
-int View_Kind_Of(const QString &name) {
-    for (const Export_View &view : Export_Views()) {
-        if (view.Name == name)
-            return view.View_Kind;
+const View_Description *View_Named(const QString &name) {
+    for (const View_Description *view : View_Descriptions()) {
+        if (view->Name == name)
+            return view;
     }
-    return 0;
+    return nullptr;
 }
 
 bool Year_Allowed(int year) {
@@ -55,7 +55,8 @@ QString Years() {
 }
 
 // PERIOD up to the first "|", ZONE after the last, DEVICE between.
-std::optional<Export_Row> Row_Argument(const QString &text, int view_kind, QString *error) {
+// PERIOD is read as the picker of the view's page takes it.
+std::optional<Export_Row> Row_Argument(const QString &text, Row_Page page, QString *error) {
     const qsizetype first = text.indexOf(QLatin1Char('|'));
     const qsizetype last = text.lastIndexOf(QLatin1Char('|'));
     if (first < 0 || first == last) {
@@ -78,22 +79,23 @@ std::optional<Export_Row> Row_Argument(const QString &text, int view_kind, QStri
     if (period.isEmpty())
         return row;
     row.Has_Period = true;
-    switch (view_kind) {
-    case Month_View_Kind:
+    switch (page) {
+    case Row_Page::Month:
         if (!Number_Year_Argument(period, 12, row.Number, row.Year)) {
             *error = QStringLiteral("--row %1: month %2 is not M-YYYY (month 1..12, %3)")
                          .arg(Quoted(text), Quoted(period), Years());
             return std::nullopt;
         }
         break;
-    case Quarter_View_Kind:
+    case Row_Page::Quarter:
         if (!Number_Year_Argument(period, 4, row.Number, row.Year)) {
             *error = QStringLiteral("--row %1: period %2 is not P-YYYY (period 1..4, %3)")
                          .arg(Quoted(text), Quoted(period), Years());
             return std::nullopt;
         }
         break;
-    default:
+    case Row_Page::Day:
+    case Row_Page::Week:
         row.Date = Date_Argument(period);
         if (!row.Date.isValid()) {
             *error = QStringLiteral("--row %1: date %2 is not a date DD-MM-YYYY (%3)")
@@ -207,11 +209,12 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
 
     Export_Request request;
     request.Today = system_today;
-    request.View_Kind = View_Kind_Of(positional[0]);
-    if (request.View_Kind == 0) {
+    const View_Description *view = View_Named(positional[0]);
+    if (!view) {
         *error = QStringLiteral("unknown view %1 (%2)").arg(Quoted(positional[0]), Export_View_Names());
         return std::nullopt;
     }
+    request.View_Kind = view->Kind;
     request.Output = parser.value(QStringLiteral("o"));
     request.Settings_Path = parser.value(QStringLiteral("settings"));
     request.Pdf_Output = parser.value(QStringLiteral("pdf"));
@@ -263,8 +266,8 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
         }
         request.Location = location.toInt();
     }
-    if (statistics && !request.Bmp_Output.isEmpty()) {
-        *error = QStringLiteral("--bmp does not apply to the statistics view (it has no chart)");
+    if (!view->Fill_Chart && !request.Bmp_Output.isEmpty()) {
+        *error = QStringLiteral("--bmp does not apply to the %1 view (it has no chart)").arg(view->Name);
         return std::nullopt;
     }
     if (given("comment")) {
@@ -279,8 +282,8 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
         }
     }
     const QStringList row_texts = parser.values(QStringLiteral("row"));
-    if (statistics && !row_texts.isEmpty()) {
-        *error = QStringLiteral("--row does not apply to the statistics view (use --location)");
+    if (!view->Page && !row_texts.isEmpty()) {
+        *error = QStringLiteral("--row does not apply to the %1 view (use --location)").arg(view->Name);
         return std::nullopt;
     }
     if (row_texts.size() > Rows_Per_View) {
@@ -288,7 +291,7 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
         return std::nullopt;
     }
     for (const QString &text : row_texts) {
-        const std::optional<Export_Row> row = Row_Argument(text, request.View_Kind, error);
+        const std::optional<Export_Row> row = Row_Argument(text, *view->Page, error);
         if (!row)
             return std::nullopt;
         request.Rows.append(*row);

@@ -4,18 +4,12 @@
 #include "scan_command.h"
 
 #include "charts/chart_image.h"
-#include "charts/day_chart.h"
-#include "charts/month_chart.h"
-#include "charts/quarter_chart.h"
-#include "charts/week_chart.h"
-#include "charts/week_qf_chart.h"
 #include "data/calendar.h"
 #include "data/selection_texts.h"
-#include "data/view_runs.h"
 #include "data/zone_list.h"
 #include "output/report_forms.h"
 #include "output/report_renderer.h"
-#include "output/table_export.h"
+#include "output/view_description.h"
 #include "settings/language_tables.h"
 #include "settings/settings_io.h"
 #include "settings/settings_store.h"
@@ -45,68 +39,64 @@ bool Open_Settings(const Export_Request &request, const Settings_Store &store, E
     return false;
 }
 
+// Stores a row's date or period as the picker of its page does.
+void Store_Period(Model &model, Row_Page page, int r, const Export_Row &row) {
+    switch (page) {
+    case Row_Page::Day:
+        model.Day_Dates[r] = row.Date;
+        model.Day_Date_Texts[r] = Date_Text(row.Date);
+        break;
+    case Row_Page::Week:
+        model.Week_Dates[r] = row.Date;
+        model.Week_Date_Texts[r] = Make_Week_Date_Text(model, row.Date);
+        break;
+    case Row_Page::Month:
+        model.Month_Results[r].Month = static_cast<std::uint16_t>(row.Number);
+        model.Month_Results[r].Year = static_cast<std::uint16_t>(row.Year);
+        break;
+    case Row_Page::Quarter:
+        model.Quarter_Results[r].Period = static_cast<std::uint8_t>(row.Number);
+        model.Quarter_Results[r].Year = static_cast<std::uint16_t>(row.Year);
+        break;
+    }
+}
+
 // Stores each row's date or period as the pickers do and returns the rows
-// with the captions the main window shows for them.
-Row_Selections Pick_Periods(Model &model, const Export_Request &request) {
+// with the captions the main window shows for them; a view without a page
+// has no rows.
+Row_Selections Pick_Periods(Model &model, const Export_Request &request, std::optional<Row_Page> page) {
     // Rows without a date keep today's, as the restore of the last selections leaves them.
     for (int r = 1; r <= Rows_Per_View; ++r) {
         model.Day_Dates[r] = request.Today;
         model.Week_Dates[r] = request.Today;
     }
-    for (int r = 1; r <= request.Rows.size(); ++r) {
-        const Export_Row &row = request.Rows[r - 1];
-        if (!row.Has_Period)
-            continue;
-        switch (request.View_Kind) {
-        case Day_View_Kind:
-            model.Day_Dates[r] = row.Date;
-            model.Day_Date_Texts[r] = Date_Text(row.Date);
-            break;
-        case Month_View_Kind:
-            model.Month_Results[r].Month = static_cast<std::uint16_t>(row.Number);
-            model.Month_Results[r].Year = static_cast<std::uint16_t>(row.Year);
-            break;
-        case Quarter_View_Kind:
-            model.Quarter_Results[r].Period = static_cast<std::uint8_t>(row.Number);
-            model.Quarter_Results[r].Year = static_cast<std::uint16_t>(row.Year);
-            break;
-        default:
-            model.Week_Dates[r] = row.Date;
-            model.Week_Date_Texts[r] = Make_Week_Date_Text(model, row.Date);
-            break;
-        }
+    for (int r = 1; page && r <= request.Rows.size(); ++r) {
+        if (request.Rows[r - 1].Has_Period)
+            Store_Period(model, *page, r, request.Rows[r - 1]);
     }
 
     const Selection_Texts shown = Show_Selections(model);
     const Per_Row<QString> months = Show_Month_Selections(model);
     const Per_Row<QString> periods = Show_Period_Selections(model);
+    if (!page)
+        return {};
+    const Per_Row<QString> &captions = *page == Row_Page::Day       ? shown.Day_Select
+                                       : *page == Row_Page::Week    ? shown.Week_Select
+                                       : *page == Row_Page::Quarter ? periods
+                                                                    : months;
     Row_Selections rows;
-    for (int r = 1; r <= Rows_Per_View; ++r) {
-        switch (request.View_Kind) {
-        case Day_View_Kind:
-            rows[r].Period_Text = shown.Day_Select[r];
-            break;
-        case Month_View_Kind:
-            rows[r].Period_Text = months[r];
-            break;
-        case Quarter_View_Kind:
-            rows[r].Period_Text = periods[r];
-            break;
-        default:
-            rows[r].Period_Text = shown.Week_Select[r];
-            break;
-        }
-    }
+    for (int r = 1; r <= Rows_Per_View; ++r)
+        rows[r].Period_Text = captions[r];
     return rows;
 }
 
 // Fills the zone lists in start-up order (row 1 of every page, then row 2, ...),
 // so the day page's first row names the Total zones, and takes each row's zone
 // text from its list. Pages other than the exported one have no devices.
-void Choose_Devices_And_Zones(Model &model, const Export_Request &request, Row_Selections &rows) {
+void Choose_Devices_And_Zones(Model &model, const Export_Request &request, std::optional<Row_Page> page,
+                              Row_Selections &rows) {
     static constexpr std::array<Row_Page, Row_Page_Count> start_up_order = {
         Row_Page::Day, Row_Page::Week, Row_Page::Quarter, Row_Page::Month};
-    const std::optional<Row_Page> page = Row_Page_Of_View(request.View_Kind);
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const bool given = r <= request.Rows.size();
         for (const Row_Page list_page : start_up_order) {
@@ -127,51 +117,13 @@ void Choose_Devices_And_Zones(Model &model, const Export_Request &request, Row_S
 // window shows at the window's first size.
 const QSize Export_Chart_Size(760, 300);
 
-Chart View_Chart(Model &model, int view_kind, const Row_Selections &rows) {
-    Chart chart;
-    switch (view_kind) {
-    case Day_View_Kind:
-        Fill_Day_Chart(chart, model, rows);
-        break;
-    case Week_View_Kind:
-        Draw_Week_Chart(chart, model, rows);
-        break;
-    case Week_QF_View_Kind:
-        Draw_Week_QF_Chart(chart, model, rows);
-        break;
-    case Month_View_Kind:
-        Draw_Month_Chart(chart, model, rows);
-        break;
-    case Quarter_View_Kind:
-        Draw_Quarter_Chart(chart, model, rows);
-        break;
-    default:
-        break; // the statistics view has no chart
-    }
-    return chart;
-}
-
-bool Write_Table(const QString &path, Model &model, int view_kind, const Row_Selections &rows,
-                 const View_Tables &tables, QString *error) {
-    switch (view_kind) {
-    case Day_View_Kind:
-        return Day_Tabel_Export(path, model, rows, tables.Day, error);
-    case Week_View_Kind:
-        return Week_Tabel_Export(path, model, rows, tables.Week, error);
-    case Week_QF_View_Kind:
-        return WeekQF_Tabel_Export(path, model, rows, tables.Week_QF, error);
-    case Month_View_Kind:
-        return Month_Tabel_Export(path, model, rows, error);
-    case Quarter_View_Kind:
-        return Quart_Tabel_Export(path, model, rows, error);
-    default:
-        return Statistics_Tabel_Export(path, model, error);
-    }
-}
-
 } // namespace
 
 Export_Outcome Run_Export(const Export_Request &request) {
+    const View_Description *view = Find_View(request.View_Kind);
+    if (!view)
+        return Export_Failure(Export_Bad_Arguments,
+                              QStringLiteral("no view has the kind %1").arg(request.View_Kind));
     Settings_Store store(request.Settings_Path.isEmpty() ? Settings_Store::Default_Path()
                                                          : request.Settings_Path);
     Export_Outcome failure;
@@ -185,23 +137,23 @@ Export_Outcome Run_Export(const Export_Request &request) {
     model.Statistics_Location = request.Location;
     model.Printer_Index = -1;
 
-    Row_Selections rows = Pick_Periods(model, request);
-    Choose_Devices_And_Zones(model, request, rows);
+    Row_Selections rows = Pick_Periods(model, request, view->Page);
+    Choose_Devices_And_Zones(model, request, view->Page, rows);
 
-    const View_Tables tables = Run_View(model, request.View_Kind, rows, request.Today);
+    const View_Result result = view->Collect(model, rows, request.Today);
     // The chart as the main window draws it; the day chart also sets the
     // title that the day report shows.
-    const Chart chart = View_Chart(model, request.View_Kind, rows);
+    Chart chart;
+    if (view->Fill_Chart)
+        view->Fill_Chart(chart, model, rows, result);
     QString error;
-    if (!request.Output.isEmpty() &&
-        !Write_Table(request.Output, model, request.View_Kind, rows, tables, &error))
+    if (!request.Output.isEmpty() && !view->Export_Table(request.Output, model, rows, result, &error))
         return Export_Failure(Export_Not_Written,
                               QStringLiteral("cannot write %1: %2").arg(request.Output, error));
     if (!request.Pdf_Output.isEmpty()) {
         Report_Forms forms;
-        forms.Form(request.View_Kind).Set_Comment(request.Comment, Report_Text_Format::Plain);
-        const Report_Page &page =
-            forms.Fill(request.View_Kind, model, rows, {tables.Statistics_Title, tables.Statistics_List});
+        forms.Form(view->Kind).Set_Comment(request.Comment, Report_Text_Format::Plain);
+        const Report_Page &page = forms.Fill(view->Kind, model, rows, result);
         if (!Save_Report_Pdf(page, request.Pdf_Output, &error))
             return Export_Failure(Export_Not_Written,
                                   QStringLiteral("cannot write %1: %2").arg(request.Pdf_Output, error));

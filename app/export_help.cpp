@@ -3,6 +3,7 @@
 #include "export_options.h"
 
 #include "data/device_scan.h"
+#include "output/view_description.h"
 
 namespace telvo {
 
@@ -20,8 +21,8 @@ QString Listed(const QString &name, const QString &meaning) {
 
 QString Views_List() {
     QString text;
-    for (const Export_View &view : Export_Views())
-        text += Listed(view.Name, view.Meaning);
+    for (const View_Description *view : View_Descriptions())
+        text += Listed(view->Name, view->Summary);
     return text;
 }
 

@@ -1,23 +1,8 @@
 #include "export_options.h"
 
-#include "data/view_runs.h"
+#include "output/view_description.h"
 
 namespace telvo {
-
-const QList<Export_View> &Export_Views() {
-    static const QList<Export_View> views = {
-        {QStringLiteral("day"), Day_View_Kind, QStringLiteral("visitors of a day per half hour")},
-        {QStringLiteral("week"), Week_View_Kind, QStringLiteral("visitors per day of the date's week")},
-        {QStringLiteral("weekqf"), Week_QF_View_Kind,
-         QStringLiteral("the week with each day's in/out quality factor")},
-        {QStringLiteral("month"), Month_View_Kind, QStringLiteral("visitors per day of a month")},
-        {QStringLiteral("quarter"), Quarter_View_Kind,
-         QStringLiteral("visitors per week of a quarter period")},
-        {QStringLiteral("statistics"), Statistics_View_Kind,
-         QStringLiteral("a device's weeks, this year against last year")},
-    };
-    return views;
-}
 
 const QList<Export_Option> &Export_Options() {
     static const QList<Export_Option> options = {
@@ -54,8 +39,8 @@ const QList<Export_Option> &Export_Options() {
 
 QString Export_View_Names() {
     QStringList names;
-    for (const Export_View &view : Export_Views())
-        names += view.Name;
+    for (const View_Description *view : View_Descriptions())
+        names += view->Name;
     const QString last = names.takeLast();
     return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }

@@ -6,14 +6,6 @@
 
 namespace telvo {
 
-// A view of telvo-export: its name on the command line, its view kind and
-// what it shows, for the help.
-struct Export_View {
-    QString Name;
-    int View_Kind = 0;
-    QString Meaning;
-};
-
 // An option of telvo-export, read by the parser and listed by the help.
 struct Export_Option {
     QStringList Names;  // without dashes: one letter for "-o", longer for "--pdf"
@@ -22,7 +14,6 @@ struct Export_Option {
     bool Repeatable = false;
 };
 
-const QList<Export_View> &Export_Views();
 const QList<Export_Option> &Export_Options();
 
 // The names of the views, "day, week, ... or statistics".

@@ -115,6 +115,7 @@ struct Language_Texts {
     QString Lang_Already_Running;    // another telvo-view runs with the same settings file
     QString Lang_No_Printer;         // no printer is installed
     QString Lang_Print_To_Pdf;       // offered after Lang_No_Printer: save the report as a PDF instead
+    QString Lang_No_Report;          // printing was asked for on a page that has no report
     QString Lang_Incomplete_Choice;  // the month picker was confirmed without a year and a month
     QString Lang_Incomplete_Period;  // the period picker was confirmed without a year and a period
 

@@ -9,6 +9,12 @@
 
 namespace telvo {
 
+// What the statistics view shows: the title line and the 53 lines of the list.
+struct Statistics_Texts {
+    QString Title;     // Stat_Location_Name_Lab
+    QStringList Lines; // Statistics_Result_Box
+};
+
 void Clear_Statistics(Model &model);
 
 // Fills Statistics_Weeks for device slot 1..5 with today's year as this year;

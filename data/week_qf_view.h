@@ -11,6 +11,12 @@ struct Week_QF_Table_Texts {
     Per_Row<One_Based<QString, 7>> QF; // factors at positions 1..7
 };
 
+// What the week QF view shows: an info line per row above the table, and the table.
+struct Week_QF_Texts {
+    Per_Row<QString> Info; // ID1_WeekQF_Info .. ID5_WeekQF_Info
+    Week_QF_Table_Texts Table;
+};
+
 // QF of the day file just read for the device with the ID number.
 std::uint8_t Day_Quality_Factor(const Model &model, std::uint16_t id_number);
 

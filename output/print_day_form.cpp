@@ -4,6 +4,7 @@
 
 #include "charts/chart_rows.h"
 #include "data/text_functions.h"
+#include "data/view_kind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ double Hour_Cell_X(int hour) {
 
 } // namespace
 
-TPrint_Day_Form::TPrint_Day_Form() : Report_Form(QPageSize::A4, QPageLayout::Landscape) {
+TPrint_Day_Form::TPrint_Day_Form() : Report_Form(Day_View_Kind) {
     Add_Rule(QR_Shape(1), 16, 16, 992, 2);
     Add_Chart(QStringLiteral("Day_Chart"), QRectF(16, 24, 634, 199));
     Add_Legend({QR_Shape(2), 3, 1}, {QRectF(664, 76, 340, 94), 672, 88, 696, 84});

@@ -4,6 +4,7 @@
 
 #include "charts/chart_rows.h"
 #include "data/text_functions.h"
+#include "data/view_kind.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ constexpr double Month_Stub = 6;
 
 } // namespace
 
-TPrint_Month_Form::TPrint_Month_Form() : Report_Form(QPageSize::Letter, QPageLayout::Portrait) {
+TPrint_Month_Form::TPrint_Month_Form() : Report_Form(Month_View_Kind) {
     Add_Rule(QR_Shape(1), 0, 8, 719, 2);
     Add_Chart(QStringLiteral("Month_Chart"), QRectF(14, 40, 660, 214));
     Add_Legend({QR_Shape(2), 3, 55}, {QRectF(73, 304, 577, 89), 86, 312, 110, 309});

@@ -5,6 +5,7 @@
 #include "charts/chart_rows.h"
 #include "charts/quarter_chart.h"
 #include "data/text_functions.h"
+#include "data/view_kind.h"
 
 namespace telvo {
 
@@ -23,7 +24,7 @@ double Week_Heading_X(int week) {
 
 } // namespace
 
-TPrint_Quart_Form::TPrint_Quart_Form() : Report_Form(QPageSize::A4, QPageLayout::Portrait) {
+TPrint_Quart_Form::TPrint_Quart_Form() : Report_Form(Quarter_View_Kind) {
     Add_Rule(QR_Shape(21), 0, 16, 697, 2);
     Add_Chart(QStringLiteral("Quart_Chart"), QRectF(0, 64, 697, 238));
     Add_Legend({QR_Shape(1), 4, 14}, {QRectF(8, 324, 649, 91), 16, 334, 48, 331});

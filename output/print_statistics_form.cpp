@@ -1,8 +1,10 @@
 #include "print_statistics_form.h"
 
+#include "data/view_kind.h"
+
 namespace telvo {
 
-Tprint_Statistics_Form::Tprint_Statistics_Form() : Report_Form(QPageSize::A4, QPageLayout::Portrait) {
+Tprint_Statistics_Form::Tprint_Statistics_Form() : Report_Form(Statistics_View_Kind) {
     Add_Rule(QR_Shape(1), 8, 0, 719, 2);
     Report_Font title_font;
     title_font.Pixels = 21;

@@ -5,6 +5,7 @@
 #include "charts/chart_rows.h"
 #include "charts/week_chart.h"
 #include "data/text_functions.h"
+#include "data/view_kind.h"
 #include "data/week_view.h"
 
 namespace telvo {
@@ -31,7 +32,7 @@ double Cell_X(double column_x) {
 
 } // namespace
 
-TPrint_Week_Form::TPrint_Week_Form() : Report_Form(QPageSize::A4, QPageLayout::Portrait) {
+TPrint_Week_Form::TPrint_Week_Form() : Report_Form(Week_View_Kind) {
     Add_Rule(QR_Shape(8), 0, 16, 697, 2);
     Add_Chart(QStringLiteral("Week_Chart"), QRectF(8, 56, 657, 229));
     Add_Legend({QR_Shape(14), 9, 55}, {QRectF(40, 309, 609, 89), 56, 317, 88, 314});

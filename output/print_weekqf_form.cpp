@@ -5,6 +5,7 @@
 #include "charts/chart_rows.h"
 #include "charts/week_qf_chart.h"
 #include "data/text_functions.h"
+#include "data/view_kind.h"
 #include "data/week_view.h"
 
 #include <array>
@@ -21,7 +22,7 @@ constexpr std::array<double, 7> Day_Column_X = {144, 208, 272, 344, 416, 488, 56
 
 } // namespace
 
-TPrint_WeekQF_Form::TPrint_WeekQF_Form() : Report_Form(QPageSize::A4, QPageLayout::Portrait) {
+TPrint_WeekQF_Form::TPrint_WeekQF_Form() : Report_Form(Week_QF_View_Kind) {
     Add_Rule(QR_Shape(1), 0, 16, 697, 2);
     Add_Chart(QStringLiteral("WeekQF_Chart"), QRectF(24, 80, 649, 228));
     Add_Legend({QR_Shape(2), 3, 1}, {QRectF(48, 338, 609, 89), 56, 346, 88, 343});

@@ -1,5 +1,7 @@
 #include "report_form.h"
 
+#include "view_description.h"
+
 #include "charts/chart_rows.h"
 
 namespace telvo {
@@ -27,9 +29,10 @@ Report_Font Comments_Heading_Font() {
     return Report_Font::Points(10, true);
 }
 
-Report_Form::Report_Form(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation) {
-    Form_Page.Paper = paper;
-    Form_Page.Orientation = orientation;
+Report_Form::Report_Form(int view_kind) {
+    const View_Description &view = *Find_View(view_kind);
+    Form_Page.Paper = view.Paper;
+    Form_Page.Orientation = view.Orientation;
 }
 
 void Report_Form::Set_Comment(const QString &text, Report_Text_Format format) {

@@ -19,7 +19,8 @@ public:
     void Set_Comment(const QString &text, Report_Text_Format format);
 
 protected:
-    Report_Form(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation);
+    // The page takes the paper and orientation of the view's description.
+    explicit Report_Form(int view_kind);
 
     Report_Page Form_Page;
 

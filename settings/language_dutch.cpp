@@ -110,6 +110,7 @@ void Load_Dutch_Texts(Language_Texts &texts) {
     texts.Lang_Already_Running = QStringLiteral("Het programma draait al met dit instellingenbestand:");
     texts.Lang_No_Printer = QStringLiteral("Er is geen printer geïnstalleerd.");
     texts.Lang_Print_To_Pdf = QStringLiteral("Het rapport in plaats daarvan als PDF bestand opslaan?");
+    texts.Lang_No_Report = QStringLiteral("Deze pagina heeft geen rapport om af te drukken.");
     texts.Lang_Incomplete_Choice = QStringLiteral("Kies een jaar en een maand.");
     texts.Lang_Incomplete_Period = QStringLiteral("Kies een jaar en een kwartaal.");
     texts.Lang_Setup_Menu = QStringLiteral("Instellen &vanuit gegevensmap…");

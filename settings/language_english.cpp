@@ -110,6 +110,7 @@ void Load_English_Texts(Language_Texts &texts) {
     texts.Lang_Already_Running = QStringLiteral("The program is already running with this settings file:");
     texts.Lang_No_Printer = QStringLiteral("No printer is installed.");
     texts.Lang_Print_To_Pdf = QStringLiteral("Save the report as a PDF file instead?");
+    texts.Lang_No_Report = QStringLiteral("This page has no report to print.");
     texts.Lang_Incomplete_Choice = QStringLiteral("Please choose a year and a month.");
     texts.Lang_Incomplete_Period = QStringLiteral("Please choose a year and a period.");
     texts.Lang_Setup_Menu = QStringLiteral("Set &up from a data folder…");

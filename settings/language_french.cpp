@@ -111,6 +111,7 @@ void Load_French_Texts(Language_Texts &texts) {
         QStringLiteral("Le programme est déjà ouvert avec ce fichier de paramètres:");
     texts.Lang_No_Printer = QStringLiteral("Aucune imprimante n'est installée.");
     texts.Lang_Print_To_Pdf = QStringLiteral("Enregistrer plutôt le rapport en fichier PDF?");
+    texts.Lang_No_Report = QStringLiteral("Cette page n'a pas de rapport à imprimer.");
     texts.Lang_Incomplete_Choice = QStringLiteral("Veuillez choisir une année et un mois.");
     texts.Lang_Incomplete_Period = QStringLiteral("Veuillez choisir une année et une période.");
     texts.Lang_Setup_Menu = QStringLiteral("&Configurer depuis un dossier de données…");

@@ -110,6 +110,7 @@ void Load_German_Texts(Language_Texts &texts) {
     texts.Lang_Already_Running = QStringLiteral("Das Programm läuft bereits mit dieser Einstellungsdatei:");
     texts.Lang_No_Printer = QStringLiteral("Es ist kein Drucker installiert.");
     texts.Lang_Print_To_Pdf = QStringLiteral("Den Bericht stattdessen als PDF-Datei speichern?");
+    texts.Lang_No_Report = QStringLiteral("Diese Seite hat keinen Bericht zum Drucken.");
     texts.Lang_Incomplete_Choice = QStringLiteral("Bitte ein Jahr und einen Monat wählen.");
     texts.Lang_Incomplete_Period = QStringLiteral("Bitte ein Jahr und eine Periode wählen.");
     texts.Lang_Setup_Menu = QStringLiteral("Aus Daten&ordner einrichten…");

@@ -126,6 +126,7 @@ const Text_Slot All_Slots[] = {
     TEXT_SLOT(Lang_Settings_Not_Read),
     TEXT_SLOT(Lang_Already_Running),
     TEXT_SLOT(Lang_No_Printer),
+    TEXT_SLOT(Lang_No_Report),
     TEXT_SLOT(Lang_Print_To_Pdf),
     TEXT_SLOT(Lang_Incomplete_Choice),
     TEXT_SLOT(Lang_Incomplete_Period),

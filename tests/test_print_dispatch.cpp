@@ -223,6 +223,21 @@ private slots:
         QCOMPARE(F->Messages.size(), 1);
         QVERIFY(F->Messages[0].startsWith(F->Data.Texts.Lang_File_Not_Written + '\n' + Pdf_Path));
     }
+
+    // A page without a view prints nothing and says so, never another page's report.
+    void page_without_report_is_told() {
+        Print_Source source = Main_Form_Print_Source(*F->Form);
+        source.Current_View_Kind = [] { return 0; };
+        TPrint_Dispatch dispatch(F->Data, source, F->Form.get());
+        dispatch.Installed_Printers = [] { return QStringList{"office"}; };
+        dispatch.Send_To_Printer = [this](QPrinter &, const Report_Page &page, QString *) {
+            Printed.append({QString(), 1, QPrinter::Color, page});
+            return true;
+        };
+        dispatch.Print_Current_Page(QString());
+        QVERIFY(Printed.isEmpty());
+        QCOMPARE(F->Messages, QStringList{F->Data.Texts.Lang_No_Report});
+    }
 };
 
 QTEST_MAIN(Test_Print_Dispatch)

@@ -1,6 +1,6 @@
 #include "views/print_dispatch.h"
 
-#include "data/view_runs.h"
+#include "output/view_description.h"
 #include "settings/language_tables.h"
 #include "views/main_form.h"
 
@@ -42,12 +42,12 @@ private slots:
         rows[1] = Row_Selection{QStringLiteral("Week 11, 2024"), QStringLiteral("Shop"), 0,
                                 QStringLiteral("Totals in")};
         Print_Source source;
-        source.Current_Page = [] { return int(TMain_Form::Week_Page); };
+        source.Current_View_Kind = [] { return TMain_Form::View_Kind_Of_Page(TMain_Form::Week_Page); };
         source.Rows = [rows](int) { return rows; };
         source.Recompute = [&model, rows](int view_kind) {
-            Run_View(model, view_kind, rows, QDate(2024, 3, 15));
+            return Find_View(view_kind)->Collect(model, rows, QDate(2024, 3, 15));
         };
-        source.Statistics = [] { return Statistics_Shown(); };
+        source.Shown = [](int) { return View_Result(); };
         TPrint_Dispatch dispatch(model, source, nullptr);
         QCOMPARE(dispatch.Chosen_Printer(), queue);
 

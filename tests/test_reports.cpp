@@ -1,8 +1,14 @@
+#include "output/print_day_form.h"
+#include "output/print_month_form.h"
+#include "output/print_quart_form.h"
+#include "output/print_statistics_form.h"
+#include "output/print_week_form.h"
+#include "output/print_weekqf_form.h"
 #include "output/report_forms.h"
 #include "output/report_renderer.h"
 
 #include "data/calendar.h"
-#include "data/view_runs.h"
+#include "data/view_kind.h"
 #include "settings/language_tables.h"
 
 #include <QFile>
@@ -513,8 +519,8 @@ private slots:
             statistics_lines.append(QString("Week %1").arg(w, 2, 10, QChar('0')));
         Report_Forms forms;
         forms.Form(view_kind).Set_Comment("<p>A <b>comment</b></p>", Report_Text_Format::Html);
-        const Report_Page &page =
-            forms.Fill(view_kind, model, rows, {"Year: 2023 - 2024, Shop", statistics_lines});
+        const Report_Page &page = forms.Fill(view_kind, model, rows,
+                                             {Statistics_Texts{"Year: 2023 - 2024, Shop", statistics_lines}});
 
         QTemporaryDir dir;
         const QString path = dir.filePath("report.pdf");

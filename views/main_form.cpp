@@ -15,9 +15,9 @@
 #include "charts/chart_image.h"
 #include "charts/day_chart.h"
 #include "data/selection_texts.h"
-#include "data/view_runs.h"
 #include "data/week_view.h"
 #include "data/zone_list.h"
+#include "output/view_description.h"
 #include "settings/language_tables.h"
 #include "settings/last_viewed.h"
 #include "settings/settings_io.h"
@@ -35,10 +35,6 @@
 namespace telvo {
 
 namespace {
-
-// View_Kind of each page of TabbedNotebook1.
-constexpr int Page_View_Kinds[6] = {Day_View_Kind,   Week_View_Kind,    Week_QF_View_Kind,
-                                    Month_View_Kind, Quarter_View_Kind, Statistics_View_Kind};
 
 // The pages with rows in the order the start-up fills their zone lists.
 constexpr Row_Page Row_Pages[Row_Page_Count] = {Row_Page::Day, Row_Page::Week, Row_Page::Quarter,
@@ -406,42 +402,56 @@ void TMain_Form::Timer1Timer() {
     Wait_Form->hide();
 }
 
-void TMain_Form::Compute_View(int kind) {
+View_Result TMain_Form::Compute_View(int kind) {
+    const View_Description *view = Find_View(kind);
+    if (!view)
+        return {};
     const Row_Selections rows = Rows_Of_View(kind);
-    const View_Tables tables = Run_View(Data, kind, rows, QDate::currentDate());
+    const View_Result result = view->Collect(Data, rows, QDate::currentDate());
+    Shown_Results[kind] = result;
     switch (kind) {
     case Day_View_Kind:
-        Day_Tab->Show_Day_Table(tables.Day);
+        Day_Tab->Show_Day_Table(std::get<Day_Table_Texts>(result.Texts));
         Day_Tab->Fill_Day_Chart();
         break;
     case Week_View_Kind:
-        Week_Tab->Show_Week_Table(tables.Week);
+        Week_Tab->Show_Week_Table(std::get<Week_Table_Texts>(result.Texts));
         Week_Tab->Draw_Week_Chart();
         break;
-    case Week_QF_View_Kind:
-        Week_QF_Tab->Show_Week_QF_Info(tables.Week_QF_Info);
-        Week_QF_Tab->Show_Week_QF_Table(tables.Week_QF);
+    case Week_QF_View_Kind: {
+        const auto &texts = std::get<Week_QF_Texts>(result.Texts);
+        Week_QF_Tab->Show_Week_QF_Info(texts.Info);
+        Week_QF_Tab->Show_Week_QF_Table(texts.Table);
         Week_QF_Tab->Draw_Week_QF_Chart();
         break;
+    }
     case Quarter_View_Kind:
-        Quarter_Tab->Show_Quarter_Table(tables.Quarter);
+        Quarter_Tab->Show_Quarter_Table(std::get<Quarter_Table_Texts>(result.Texts));
         Quarter_Tab->Draw_Quarter_Chart();
         break;
     case Month_View_Kind:
-        Month_Tab->Show_Month_Table(tables.Month);
+        Month_Tab->Show_Month_Table(std::get<Month_Table_Texts>(result.Texts));
         Month_Tab->Draw_Month_Chart();
         break;
-    case Statistics_View_Kind:
-        Statistics_Tab->Show_Statistics(tables.Statistics_Title, tables.Statistics_List);
+    case Statistics_View_Kind: {
+        const auto &texts = std::get<Statistics_Texts>(result.Texts);
+        Statistics_Tab->Show_Statistics(texts.Title, texts.Lines);
         break;
+    }
     default:
         break;
     }
+    return result;
+}
+
+View_Result TMain_Form::Shown_Result(int kind) const {
+    const auto shown = Shown_Results.find(kind);
+    return shown != Shown_Results.end() ? shown->second : View_Result();
 }
 
 Row_Selections TMain_Form::Rows_Of_View(int kind) const {
-    const std::optional<Row_Page> page = Row_Page_Of_View(kind);
-    return page ? Rows(*page)->Read_Rows() : Row_Selections{};
+    const View_Description *view = Find_View(kind);
+    return view && view->Page ? Rows(*view->Page)->Read_Rows() : Row_Selections{};
 }
 
 void TMain_Form::TabbedNotebook1Change(int page) {
@@ -451,13 +461,17 @@ void TMain_Form::TabbedNotebook1Change(int page) {
 }
 
 int TMain_Form::View_Kind_Of_Page(int page) {
-    return page >= Day_Page && page <= Statistics_Page ? Page_View_Kinds[page] : Statistics_View_Kind;
+    const QList<const View_Description *> &views = View_Descriptions();
+    return page >= 0 && page < views.size() ? views[page]->Kind : 0;
+}
+
+int TMain_Form::Current_View_Kind() const {
+    return View_Kind_Of_Page(TabbedNotebook1->currentIndex());
 }
 
 void TMain_Form::Request_Shown_Page_View() {
-    const int page = TabbedNotebook1->currentIndex();
-    if (page >= Day_Page && page <= Statistics_Page)
-        Request_View(View_Kind_Of_Page(page));
+    if (const int kind = Current_View_Kind())
+        Request_View(kind);
 }
 
 void TMain_Form::Clear_Current_Tab() {

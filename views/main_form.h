@@ -2,10 +2,12 @@
 
 #include "data/device_setup.h"
 #include "data/row_selection.h"
+#include "data/view_result.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
 
 class QAction;
 class QMenu;
@@ -46,8 +48,9 @@ class TMain_Form : public QMainWindow {
 public:
     // Pages of TabbedNotebook1.
     enum Page { Day_Page = 0, Week_Page, Week_QF_Page, Month_Page, Quarter_Page, Statistics_Page };
-    // View_Kind of each page (the statistics for any other index).
+    // View_Kind of each page (0 for any other index).
     static int View_Kind_Of_Page(int page);
+    int Current_View_Kind() const;
 
     // Runs the start-up: settings, language, last selections, row lists, the
     // first computations and the texts.
@@ -60,8 +63,11 @@ public:
     // The request of the page shown (after the day view settings change, for one).
     void Request_Shown_Page_View();
     void Timer1Timer();
-    // The timer's work for one view kind, done at once: the computation, its tables and chart.
-    void Compute_View(int kind);
+    // The timer's work for one view kind, done at once: the computation, its
+    // tables and chart. Returns what the view shows.
+    View_Result Compute_View(int kind);
+    // What the view's page shows as last computed (nothing before the first computation).
+    View_Result Shown_Result(int kind) const;
     // The row selections a view of that kind reads.
     Row_Selections Rows_Of_View(int kind) const;
     void Clear_Current_Tab();
@@ -134,6 +140,7 @@ private:
     TStatistics_Tab *Statistics_Tab;
     TWait_Form *Wait_Form;
     QTimer *Timer1;
+    std::map<int, View_Result> Shown_Results; // by View_Kind
 
     QMenu *File1 = nullptr;
     QMenu *Settings1 = nullptr;

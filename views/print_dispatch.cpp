@@ -1,11 +1,10 @@
 #include "print_dispatch.h"
 
-#include "main_form.h"
 #include "message_box.h"
 #include "report_printing.h"
 
-#include "data/view_runs.h"
 #include "output/report_renderer.h"
+#include "output/view_description.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -73,18 +72,19 @@ QString TPrint_Dispatch::Chosen_Printer() const {
 }
 
 void TPrint_Dispatch::Print_Current_Page(const QString &comment_html) {
-    const int view_kind = TMain_Form::View_Kind_Of_Page(Source.Current_Page());
-    if (view_kind == Statistics_View_Kind) {
-        // The statistics print the list as last shown, without computing again.
-        Print_Page(Forms.Fill(view_kind, Data, {}, Source.Statistics()), false);
+    const View_Description *view = Find_View(Source.Current_View_Kind());
+    if (!view) {
+        Show_Information(Window, Data.Texts.Lang_No_Report);
         return;
     }
-    Forms.Form(view_kind).Set_Comment(comment_html, Report_Text_Format::Html);
-    // The week QF report follows a fresh collection of the week rows.
-    if (view_kind == Week_QF_View_Kind)
-        Source.Recompute(Week_View_Kind);
-    Source.Recompute(view_kind);
-    Print_Page(Forms.Fill(view_kind, Data, Source.Rows(view_kind), {}), view_kind == Day_View_Kind);
+    Forms.Form(view->Kind).Set_Comment(comment_html, Report_Text_Format::Html);
+    View_Result result;
+    for (const int kind : view->Recomputed_For_Print)
+        result = Source.Recompute(kind);
+    if (view->Recomputed_For_Print.isEmpty())
+        result = Source.Shown(view->Kind);
+    // Only the day report keeps the printer settings of the printer setup.
+    Print_Page(Forms.Fill(view->Kind, Data, Source.Rows(view->Kind), result), view->Kind == Day_View_Kind);
 }
 
 void TPrint_Dispatch::Printer_Setup() {

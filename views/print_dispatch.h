@@ -13,18 +13,18 @@ class QWidget;
 
 namespace telvo {
 
-// What printing reads from the main window: the page shown, the rows of a
-// view, the view's computation (collection, table and chart, run at once) and
-// the statistics page as it is shown.
+// What printing reads from the main window: the view of the page shown, the
+// rows of a view, the view's computation (collection, table and chart, run at
+// once) and what a view's page shows.
 struct Print_Source {
-    std::function<int()> Current_Page;                 // page of TabbedNotebook1, 0..5
+    std::function<int()> Current_View_Kind;            // 0: the page shown has no view
     std::function<Row_Selections(int view_kind)> Rows; // the week QF view takes the week page's
-    std::function<void(int view_kind)> Recompute;
-    std::function<Statistics_Shown()> Statistics;
+    std::function<View_Result(int view_kind)> Recompute;
+    std::function<View_Result(int view_kind)> Shown;
 };
 
-// Prints the reports: recomputes the view of the page shown, fills its report
-// form and sends the page to the chosen printer without a preview, with a
+// Prints the reports: recomputes the view of the page shown as its description
+// says, fills its report form and sends the page to the chosen printer without a preview, with a
 // progress window while it prints. Printer_Index chooses the printer (-1: the
 // system's default). The day report keeps the printer settings of the printer
 // setup (copies among them); every other report prints one copy. When no
@@ -35,7 +35,8 @@ public:
     ~TPrint_Dispatch();
 
     // Print_ButtonClick of the comment window: the report of the page shown,
-    // with the comment (rich text) on the pages that have one.
+    // with the comment (rich text) on the pages that have one. A page without
+    // a report is told so.
     void Print_Current_Page(const QString &comment_html);
 
     // Printer_Set_ButtonClick and the Printer_settings1 menu item: the printer

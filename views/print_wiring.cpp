@@ -2,32 +2,15 @@
 
 #include "main_form.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QTabWidget>
-
 namespace telvo {
 
 Print_Source Main_Form_Print_Source(TMain_Form &main_form) {
     Print_Source source;
-    source.Current_Page = [&main_form] {
-        const auto *pages = main_form.findChild<const QTabWidget *>(QStringLiteral("TabbedNotebook1"));
-        return pages ? pages->currentIndex() : 0;
-    };
+    source.Current_View_Kind = [&main_form] { return main_form.Current_View_Kind(); };
     source.Rows = [&main_form](int view_kind) { return main_form.Rows_Of_View(view_kind); };
     // The view's collection, table and chart, done now without the wait window.
-    source.Recompute = [&main_form](int view_kind) { main_form.Compute_View(view_kind); };
-    source.Statistics = [&main_form] {
-        Statistics_Shown shown;
-        if (const auto *title = main_form.findChild<const QLabel *>(QStringLiteral("Stat_Location_Name_Lab")))
-            shown.Location_Line = title->text();
-        if (const auto *list =
-                main_form.findChild<const QListWidget *>(QStringLiteral("Statistics_Result_Box"))) {
-            for (int i = 0; i < list->count(); ++i)
-                shown.Lines.append(list->item(i)->text());
-        }
-        return shown;
-    };
+    source.Recompute = [&main_form](int view_kind) { return main_form.Compute_View(view_kind); };
+    source.Shown = [&main_form](int view_kind) { return main_form.Shown_Result(view_kind); };
     return source;
 }
 

@@ -24,8 +24,7 @@ private:
     TComments_Form *Comments; // owned by the main window
 };
 
-// What printing reads from the main window, through its public functions and
-// the object names of its widgets.
+// What printing reads from the main window, through its public functions.
 Print_Source Main_Form_Print_Source(TMain_Form &main_form);
 
 } // namespace telvo
