@@ -276,22 +276,31 @@ void Test_Settings::failedLoadIsNeverOverwritten() {
         QVERIFY(Write_File(path, content));
         if (kind == QLatin1String("huge"))
             QCOMPARE(truncate(local.constData(), Settings_Store::Size_Limit + 1), 0);
-        if (kind == QLatin1String("unreadable")) {
+        if (kind == QLatin1String("unreadable"))
             QCOMPARE(chmod(local.constData(), 0200), 0);
-            if (access(local.constData(), R_OK) == 0)
-                QSKIP("file permissions do not apply to this user");
-        }
     }
     struct stat before {};
     QCOMPARE(stat(local.constData(), &before), 0);
 
+    // Root reads a file of mode 0200 all the same, so as root the store is
+    // loaded and saved as the unprivileged user "nobody", who may pass
+    // through the folder but not read the file.
+    const bool as_root = ::geteuid() == 0;
+    if (as_root) {
+        QCOMPARE(chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+        QCOMPARE(::seteuid(65534), 0);
+    }
     Settings_Store store(path);
-    QCOMPARE(store.Load_Error(), reason);
-    QCOMPARE(store.Values().Serialize(), QByteArray());
+    const QByteArray loaded = store.Values().Serialize();
     Model model = Loaded(store);
-    QCOMPARE(model.Access_Password, QStringLiteral("KIPO"));
     QString error;
-    QVERIFY(!Save_Settings(model, store, &error));
+    const bool saved = Save_Settings(model, store, &error);
+    if (as_root)
+        QCOMPARE(::seteuid(0), 0);
+    QCOMPARE(store.Load_Error(), reason);
+    QCOMPARE(loaded, QByteArray());
+    QCOMPARE(model.Access_Password, QStringLiteral("KIPO"));
+    QVERIFY(!saved);
     QCOMPARE(error, reason);
     struct stat after {};
     QCOMPARE(stat(local.constData(), &after), 0);
