@@ -1,4 +1,5 @@
 #include "day_file_fixture.h"
+#include "full_folder.h"
 #include "information_recorder.h"
 
 #include "app/program_windows.h"
@@ -17,9 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -341,23 +340,12 @@ void Test_Setup_Assistant::Names_Must_Be_Given_And_Slots_Suffice() {
 }
 
 // On a full file system the set-up holds for this run, the user is told, and
-// the settings file stays as it was. Needs root for a small tmpfs.
+// the settings file stays as it was.
 void Test_Setup_Assistant::Full_Disk_Keeps_The_Old_Settings_File() {
-    QTemporaryDir dir;
-    const QString mount_point = dir.path();
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                           QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mount_point}) != 0)
-        QSKIP("a tmpfs cannot be mounted here (needs root)");
-    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount_point}); });
-
+    Full_Folder full;
     const QByteArray old_settings = "[Settings]\nLANGUAGE=ENGLISH\n[Graph_Titles]\nWeek=Visitors per day\n";
-    Setup_Fixture f(mount_point + QStringLiteral("/Telvo_View.ini"), old_settings);
-    QFile filler(mount_point + QStringLiteral("/filler"));
-    QVERIFY(filler.open(QIODevice::WriteOnly));
-    while (filler.write(QByteArray(1024, 'x')) == 1024 && filler.flush()) {
-    }
-    filler.close();
+    Setup_Fixture f(full.File(QStringLiteral("Telvo_View.ini")), old_settings);
+    full.Fill();
 
     f.Set_Up_Shop();
     QCOMPARE(f.Messages.size(), 1);
