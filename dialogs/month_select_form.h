@@ -1,46 +1,23 @@
 #pragma once
 
-#include "list_choice.h"
-
-#include "data/model.h"
-
-#include <QDialog>
-
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "year_picker_form.h"
 
 namespace telvo {
 
 // The month picker: a month and a year for the month row of Month_Target,
 // stored in that row of Month_Results on OK.
-class TMonth_Select_Form : public QDialog {
+class TMonth_Select_Form : public Year_Picker_Form {
     Q_OBJECT
 public:
     explicit TMonth_Select_Form(Model &model, QWidget *parent = nullptr);
 
-    // Sets Month_Target (1..5), prepares the dialog for that row and shows it;
-    // any other row is ignored.
-    void Open(int row);
-
-    Today_Function Today = &QDate::currentDate;
-
-signals:
-    // After OK has stored the choice: the main window shows the row's new
-    // caption and copies the device and zone of the row above.
-    void selectionStored(telvo::Row_Page page, int row);
-
 private:
-    Model &Data;
     QLabel *Month_Label;
-    QLabel *Year_Label;
     QListWidget *Month_List_Box;
-    QListWidget *Year_List_Box;
-    QPushButton *OK_Button;
-    QPushButton *Cancel_Button;
 
-    void FormShow();
-    void OK_ButtonClick();
+    void FormShow() override;
+    int Chosen() const override;
+    void Store_Choice(int row, int month, int year) override;
 };
 
 } // namespace telvo
