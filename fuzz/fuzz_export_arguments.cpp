@@ -2,7 +2,7 @@
 // every field is in range, or a one-line message; never a crash.
 #include "app/export_arguments.h"
 #include "app/export_outcome.h"
-#include "data/view_runs.h"
+#include "data/view_kind.h"
 
 #include <QDate>
 #include <QStringList>
