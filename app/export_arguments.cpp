@@ -253,10 +253,9 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
         return std::nullopt;
     }
 
-    const bool statistics = request.View_Kind == Statistics_View_Kind;
     if (given("location")) {
         const QString location = parser.value(QStringLiteral("location"));
-        if (!statistics) {
+        if (view->Kind != Statistics_View_Kind) {
             *error = QStringLiteral("--location applies to the statistics view only");
             return std::nullopt;
         }
@@ -271,9 +270,9 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
         return std::nullopt;
     }
     if (given("comment")) {
-        if (statistics) {
-            *error =
-                QStringLiteral("--comment does not apply to the statistics view (its report has no comment)");
+        if (!view->Report_Has_Comment) {
+            *error = QStringLiteral("--comment does not apply to the %1 view (its report has no comment)")
+                         .arg(view->Name);
             return std::nullopt;
         }
         if (request.Pdf_Output.isEmpty()) {

@@ -46,6 +46,7 @@ const View_Description &Statistics_View_Description() {
         .Fill_Report = Fill_Report,
         .Paper = QPageSize::A4,
         .Orientation = QPageLayout::Portrait,
+        .Report_Has_Comment = false,
         // The list prints as last shown, without computing it again.
         .Recomputed_For_Print = {},
     };

@@ -48,6 +48,9 @@ struct View_Description {
                         const View_Result &result) = nullptr;
     QPageSize::PageSizeId Paper = QPageSize::A4;
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+    // The report prints a comment, typed in the comment window before printing;
+    // a report without one prints at once.
+    bool Report_Has_Comment = true;
     // The views that printing from the main window computes afresh, in this
     // order, before it fills the report; none: the report shows the view as
     // last shown.

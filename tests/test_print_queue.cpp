@@ -2,7 +2,6 @@
 
 #include "output/view_description.h"
 #include "settings/language_tables.h"
-#include "views/main_form.h"
 
 #include <QDir>
 #include <QPrinterInfo>
@@ -42,7 +41,7 @@ private slots:
         rows[1] = Row_Selection{QStringLiteral("Week 11, 2024"), QStringLiteral("Shop"), 0,
                                 QStringLiteral("Totals in")};
         Print_Source source;
-        source.Current_View_Kind = [] { return TMain_Form::View_Kind_Of_Page(TMain_Form::Week_Page); };
+        source.Current_View_Kind = [] { return Week_View_Kind; };
         source.Rows = [rows](int) { return rows; };
         source.Recompute = [&model, rows](int view_kind) {
             return Find_View(view_kind)->Collect(model, rows, QDate(2024, 3, 15));

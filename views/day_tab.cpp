@@ -3,7 +3,7 @@
 #include "chart_update.h"
 
 #include "charts/day_chart.h"
-#include "output/table_export.h"
+#include "data/view_kind.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 namespace telvo {
 
 TDay_Tab::TDay_Tab(Model &model, QWidget *parent)
-    : QWidget(parent), Data(model),
+    : View_Tab(model, Day_View_Kind, {Day_Table_Texts()}, parent),
       Day_Rows(
           new Selection_Rows(model, Row_Page::Day,
                              {QStringLiteral("Day_Select"), QStringLiteral("ID_Name_Box"),
@@ -56,10 +56,11 @@ TDay_Tab::TDay_Tab(Model &model, QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(Day_Chart, 1);
     layout->addWidget(DayTabelPaneel);
+    connect(DayTabelPaneel, &Table_Panel::doubleClicked, this, &View_Tab::exportRequested);
 }
 
 void TDay_Tab::Show_Day_Table(const Day_Table_Texts &texts) {
-    Shown = texts;
+    Shown_Texts = {texts};
     for (int r = 1; r <= Rows_Per_View; ++r) {
         Day_ID_Lab[r]->setText(texts.Day_ID_Lab[r]);
         for (int k = 1; k <= 8; ++k)
@@ -77,17 +78,17 @@ void TDay_Tab::Set_Day_Table_Headers(const Language_Texts &texts) {
     DT_Lab->setText(texts.Lang_Day_Total);
 }
 
-void TDay_Tab::Fill_Day_Chart() {
-    Update_Chart(Day_Chart,
-                 [this](Chart &chart) { telvo::Fill_Day_Chart(chart, Data, Day_Rows->Read_Rows()); });
-}
-
 void TDay_Tab::Clear_Day_Chart() {
     Update_Chart(Day_Chart, [](Chart &chart) { telvo::Clear_Day_Chart(chart); });
 }
 
-bool TDay_Tab::Export_Table(const QString &path, QString *error) const {
-    return Day_Tabel_Export(path, Data, Day_Rows->Read_Rows(), Shown, error);
+void TDay_Tab::Show_Table(const View_Result &result) {
+    Show_Day_Table(std::get<Day_Table_Texts>(result.Texts));
+}
+
+void TDay_Tab::Clear_View() {
+    Clear_Day_Chart();
+    Clear_Day_View();
 }
 
 } // namespace telvo

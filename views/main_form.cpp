@@ -3,6 +3,7 @@
 #include "chart_widget.h"
 #include "day_tab.h"
 #include "empty_state.h"
+#include "main_menu.h"
 #include "message_box.h"
 #include "month_tab.h"
 #include "quarter_tab.h"
@@ -27,7 +28,6 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -58,16 +58,14 @@ TMain_Form::TMain_Form(Model &model, Settings_Store &store, QWidget *parent)
     : QMainWindow(parent), Save_Dialog(Run_File_Dialog), Data(model), Store(store),
       TabbedNotebook1(new QTabWidget(this)), Day_Tab(new TDay_Tab(model)), Week_Tab(new TWeek_Tab(model)),
       Week_QF_Tab(new TWeek_QF_Tab(model, Week_Tab->Rows())), Month_Tab(new TMonth_Tab(model)),
-      Quarter_Tab(new TQuarter_Tab(model)), Statistics_Tab(new TStatistics_Tab(model)),
-      Wait_Form(new TWait_Form(this)), Timer1(new QTimer(this)) {
+      Quarter_Tab(new TQuarter_Tab(model)),
+      Statistics_Tab(new TStatistics_Tab(model)), Tabs{Day_Tab,   Week_Tab,    Week_QF_Tab,
+                                                       Month_Tab, Quarter_Tab, Statistics_Tab},
+      Wait_Form(new TWait_Form(this)), Timer1(new QTimer(this)), Menu(new Main_Menu(this)) {
     setObjectName(QStringLiteral("Main_Form"));
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->addTab(Day_Tab, QString());
-    TabbedNotebook1->addTab(Week_Tab, QString());
-    TabbedNotebook1->addTab(Week_QF_Tab, QString());
-    TabbedNotebook1->addTab(Month_Tab, QString());
-    TabbedNotebook1->addTab(Quarter_Tab, QString());
-    TabbedNotebook1->addTab(Statistics_Tab, QString());
+    for (View_Tab *tab : Tabs)
+        TabbedNotebook1->addTab(tab, QString());
     // The window opens on the week page without a view request of its own.
     TabbedNotebook1->setCurrentIndex(Week_Page);
     setCentralWidget(TabbedNotebook1);
@@ -77,7 +75,7 @@ TMain_Form::TMain_Form(Model &model, Settings_Store &store, QWidget *parent)
     Timer1->setInterval(50);
     connect(Timer1, &QTimer::timeout, this, &TMain_Form::Timer1Timer);
 
-    Build_Menu();
+    Connect_Menu();
     Connect_Tabs();
     Build_Empty_States();
 
@@ -96,35 +94,12 @@ TMain_Form::TMain_Form(Model &model, Settings_Store &store, QWidget *parent)
 
 TMain_Form::~TMain_Form() = default;
 
-void TMain_Form::Build_Menu() {
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    const auto add_action = [this](QMenu *menu, const char *name) {
-        auto *action = new QAction(this);
-        action->setObjectName(QLatin1String(name));
-        menu->addAction(action);
-        return action;
-    };
-
-    File1 = menuBar()->addMenu(QString());
-    File1->setObjectName(QStringLiteral("File1"));
-    Printer_settings1 = add_action(File1, "Printer_settings1");
-    Print1 = add_action(File1, "Print1");
-    File1->addSeparator();
-    Exit1 = add_action(File1, "Exit1");
-    connect(Printer_settings1, &QAction::triggered, this, &TMain_Form::printerSetupRequested);
-    connect(Print1, &QAction::triggered, this, [this] {
-        if (TabbedNotebook1->currentIndex() == Statistics_Page)
-            emit statisticsPrintRequested();
-        else
-            emit commentRequested();
-    });
-    connect(Exit1, &QAction::triggered, this, &QWidget::close);
-
-    Settings1 = menuBar()->addMenu(QString());
-    Settings1->setObjectName(QStringLiteral("Settings1"));
+void TMain_Form::Connect_Menu() {
+    connect(Menu, &Main_Menu::printerSetupTriggered, this, &TMain_Form::printerSetupRequested);
+    connect(Menu, &Main_Menu::printTriggered, this, &TMain_Form::Print_Shown_Page);
+    connect(Menu, &Main_Menu::exitTriggered, this, &QWidget::close);
     // The first set-up needs no password: there is nothing yet to protect.
-    Setup_Assistant1 = add_action(Settings1, "Setup_Assistant1");
-    connect(Setup_Assistant1, &QAction::triggered, this, [this] {
+    connect(Menu, &Main_Menu::setupTriggered, this, [this] {
         if (!Devices_Set_Up(Data)) {
             emit setupRequested();
             return;
@@ -132,40 +107,24 @@ void TMain_Form::Build_Menu() {
         Data.Protected_Action = Setup_Action;
         emit protectedActionRequested(Setup_Action);
     });
-    Settings1->addSeparator();
-    static const char *const settings_items[7] = {"ID_Nummer1",    "Zone_Definition1",  "Language1",
-                                                  "Directory1",    "Editgraphicnames1", "Change_Day_View",
-                                                  "ChangePasword1"};
-    for (int action_number = 1; action_number <= 7; ++action_number) {
-        QAction *action = add_action(Settings1, settings_items[action_number - 1]);
-        connect(action, &QAction::triggered, this, [this, action_number] {
-            Data.Protected_Action = action_number;
-            emit protectedActionRequested(action_number);
-        });
-        Settings_Items.append(action);
-    }
-
-    About1 = new QAction(this);
-    About1->setObjectName(QStringLiteral("About1"));
-    menuBar()->addAction(About1);
-    connect(About1, &QAction::triggered, this, &TMain_Form::aboutRequested);
+    connect(Menu, &Main_Menu::settingsTriggered, this, [this](int action) {
+        Data.Protected_Action = action;
+        emit protectedActionRequested(action);
+    });
+    connect(Menu, &Main_Menu::aboutTriggered, this, &TMain_Form::aboutRequested);
 }
 
 void TMain_Form::Connect_Tabs() {
-    const auto connect_buttons = [this](Tab_Buttons *buttons, int view_kind) {
-        connect(buttons, &Tab_Buttons::viewClicked, this, [this, view_kind] { Request_View(view_kind); });
-        connect(buttons, &Tab_Buttons::printClicked, this, &TMain_Form::commentRequested);
+    for (View_Tab *tab : Tabs) {
+        Tab_Buttons *buttons = tab->Buttons();
+        connect(buttons, &Tab_Buttons::viewClicked, this, [this, tab] { Request_View(tab->View_Kind()); });
+        connect(buttons, &Tab_Buttons::printClicked, this, &TMain_Form::Print_Shown_Page);
         connect(buttons, &Tab_Buttons::clearClicked, this, &TMain_Form::Clear_Current_Tab);
         connect(buttons, &Tab_Buttons::exitClicked, this, &QWidget::close);
-    };
-    connect_buttons(Day_Tab->Buttons(), Day_View_Kind);
-    connect_buttons(Week_Tab->Buttons(), Week_View_Kind);
-    connect_buttons(Week_QF_Tab->Buttons(), Week_QF_View_Kind);
-    connect_buttons(Month_Tab->Buttons(), Month_View_Kind);
-    connect_buttons(Quarter_Tab->Buttons(), Quarter_View_Kind);
-    connect(Statistics_Tab->Buttons(), &Tab_Buttons::printClicked, this,
-            &TMain_Form::statisticsPrintRequested);
-    connect(Statistics_Tab->Buttons(), &Tab_Buttons::exitClicked, this, &QWidget::close);
+        connect(tab, &View_Tab::exportRequested, this, [this, tab] { Export_Table_Dialog(*tab); });
+        if (Chart_Widget *chart = tab->Chart_View())
+            connect(chart, &Chart_Widget::doubleClicked, this, [this, chart] { Save_Chart_Dialog(chart); });
+    }
 
     connect(Day_Tab->Rows(), &Selection_Rows::periodClicked, this, [this](int row) {
         Data.Calendar_Target = row;
@@ -188,41 +147,13 @@ void TMain_Form::Connect_Tabs() {
         Data.Statistics_Location = slot;
         Request_View(Statistics_View_Kind);
     });
-
-    connect(Day_Tab->Table(), &Table_Panel::doubleClicked, this, [this] {
-        Export_Table_Dialog(
-            [this](const QString &path, QString *error) { return Day_Tab->Export_Table(path, error); });
-    });
-    connect(Week_Tab->Table(), &Table_Panel::doubleClicked, this, [this] {
-        Export_Table_Dialog(
-            [this](const QString &path, QString *error) { return Week_Tab->Export_Table(path, error); });
-    });
-    connect(Week_QF_Tab->Table(), &Table_Panel::doubleClicked, this, [this] {
-        Export_Table_Dialog(
-            [this](const QString &path, QString *error) { return Week_QF_Tab->Export_Table(path, error); });
-    });
-    connect(Month_Tab->Table(), &Table_Panel::doubleClicked, this, [this] {
-        Export_Table_Dialog(
-            [this](const QString &path, QString *error) { return Month_Tab->Export_Table(path, error); });
-    });
-    connect(Quarter_Tab->Table(), &Table_Panel::doubleClicked, this, [this] {
-        Export_Table_Dialog(
-            [this](const QString &path, QString *error) { return Quarter_Tab->Export_Table(path, error); });
-    });
-    for (Chart_Widget *chart : {Day_Tab->Chart_View(), Week_Tab->Chart_View(), Week_QF_Tab->Chart_View(),
-                                Month_Tab->Chart_View(), Quarter_Tab->Chart_View()})
-        connect(chart, &Chart_Widget::doubleClicked, this, [this, chart] { Save_Chart_Dialog(chart); });
-    connect(Statistics_Tab, &TStatistics_Tab::resultBoxDoubleClicked, this, [this] {
-        Export_Table_Dialog([this](const QString &path, QString *error) {
-            return Statistics_Tab->Export_Table(path, error);
-        });
-    });
 }
 
 void TMain_Form::Build_Empty_States() {
-    // In page order, as the charts' pages.
-    for (Chart_Widget *chart : {Day_Tab->Chart_View(), Week_Tab->Chart_View(), Week_QF_Tab->Chart_View(),
-                                Month_Tab->Chart_View(), Quarter_Tab->Chart_View()}) {
+    for (View_Tab *tab : Tabs) {
+        Chart_Widget *chart = tab->Chart_View();
+        if (!chart)
+            continue;
         auto *state = new Empty_State(chart);
         connect(state, &Empty_State::setupRequested, this, &TMain_Form::setupRequested);
         Empty_States.append(state);
@@ -236,15 +167,9 @@ void TMain_Form::Show_Empty_State() {
 }
 
 Selection_Rows *TMain_Form::Rows(Row_Page page) const {
-    switch (page) {
-    case Row_Page::Day:
-        return Day_Tab->Rows();
-    case Row_Page::Week:
-        return Week_Tab->Rows();
-    case Row_Page::Quarter:
-        return Quarter_Tab->Rows();
-    case Row_Page::Month:
-        return Month_Tab->Rows();
+    for (const View_Tab *tab : Tabs) {
+        if (Selection_Rows *rows = tab->Rows(); rows && rows->Page() == page)
+            return rows;
     }
     return nullptr;
 }
@@ -324,10 +249,10 @@ void TMain_Form::Apply_Main_Texts() {
     Week_Tab->Prepare_Week_Chart();
     Collect_Week(Data, week_rows, 1);
     Week_Tab->Refresh_Week_Table();
-    Week_Tab->Draw_Week_Chart();
+    Week_Tab->Draw_Chart();
     Week_QF_Tab->Prepare_Week_QF_Chart();
-    Quarter_Tab->Draw_Quarter_Chart();
-    Month_Tab->Draw_Month_Chart();
+    Quarter_Tab->Draw_Chart();
+    Month_Tab->Draw_Chart();
 }
 
 void TMain_Form::Show_Week_Headers() {
@@ -338,25 +263,11 @@ void TMain_Form::Show_Week_Headers() {
 
 void TMain_Form::Apply_Main_Menu_Texts() {
     const Language_Texts &texts = Data.Texts;
-    File1->setTitle(texts.Lang_File_Menu);
-    Printer_settings1->setText(texts.Lang_Printer_Setup);
-    Print1->setText(texts.Lang_Print_Menu);
-    Exit1->setText(texts.Lang_Exit_Menu);
-    Settings1->setTitle(texts.Lang_Settings_Menu);
-    const QString settings_captions[7] = {texts.Lang_Label_IDs_Menu,        texts.Lang_Define_Zones_Menu,
-                                          texts.Lang_Set_Language_Menu,     texts.Lang_Set_Directories_Menu,
-                                          texts.Lang_Edit_Graph_Names_Menu, texts.Lang_Change_View_Menu,
-                                          texts.Lang_Change_Password_Menu};
-    for (int i = 0; i < 7; ++i)
-        Settings_Items[i]->setText(settings_captions[i]);
-    About1->setText(texts.Lang_About_Menu);
-    Setup_Assistant1->setText(texts.Lang_Setup_Menu);
+    Menu->Set_Texts(texts);
     for (Empty_State *state : Empty_States)
         state->Set_Texts(texts);
-
-    for (Tab_Buttons *buttons : {Day_Tab->Buttons(), Week_Tab->Buttons(), Week_QF_Tab->Buttons(),
-                                 Month_Tab->Buttons(), Quarter_Tab->Buttons(), Statistics_Tab->Buttons()})
-        buttons->Set_Texts(texts);
+    for (View_Tab *tab : Tabs)
+        tab->Buttons()->Set_Texts(texts);
     Statistics_Tab->Set_Statistics_Headers(texts);
 }
 
@@ -403,55 +314,39 @@ void TMain_Form::Timer1Timer() {
 }
 
 View_Result TMain_Form::Compute_View(int kind) {
-    const View_Description *view = Find_View(kind);
-    if (!view)
+    View_Tab *tab = Tab_Of(kind);
+    if (!tab)
         return {};
-    const Row_Selections rows = Rows_Of_View(kind);
-    const View_Result result = view->Collect(Data, rows, QDate::currentDate());
-    Shown_Results[kind] = result;
-    switch (kind) {
-    case Day_View_Kind:
-        Day_Tab->Show_Day_Table(std::get<Day_Table_Texts>(result.Texts));
-        Day_Tab->Fill_Day_Chart();
-        break;
-    case Week_View_Kind:
-        Week_Tab->Show_Week_Table(std::get<Week_Table_Texts>(result.Texts));
-        Week_Tab->Draw_Week_Chart();
-        break;
-    case Week_QF_View_Kind: {
-        const auto &texts = std::get<Week_QF_Texts>(result.Texts);
-        Week_QF_Tab->Show_Week_QF_Info(texts.Info);
-        Week_QF_Tab->Show_Week_QF_Table(texts.Table);
-        Week_QF_Tab->Draw_Week_QF_Chart();
-        break;
-    }
-    case Quarter_View_Kind:
-        Quarter_Tab->Show_Quarter_Table(std::get<Quarter_Table_Texts>(result.Texts));
-        Quarter_Tab->Draw_Quarter_Chart();
-        break;
-    case Month_View_Kind:
-        Month_Tab->Show_Month_Table(std::get<Month_Table_Texts>(result.Texts));
-        Month_Tab->Draw_Month_Chart();
-        break;
-    case Statistics_View_Kind: {
-        const auto &texts = std::get<Statistics_Texts>(result.Texts);
-        Statistics_Tab->Show_Statistics(texts.Title, texts.Lines);
-        break;
-    }
-    default:
-        break;
-    }
+    const View_Result result = tab->View().Collect(Data, tab->View_Rows(), QDate::currentDate());
+    tab->Show_Result(result);
     return result;
 }
 
 View_Result TMain_Form::Shown_Result(int kind) const {
-    const auto shown = Shown_Results.find(kind);
-    return shown != Shown_Results.end() ? shown->second : View_Result();
+    const View_Tab *tab = Tab_Of(kind);
+    return tab ? tab->Shown() : View_Result();
 }
 
 Row_Selections TMain_Form::Rows_Of_View(int kind) const {
-    const View_Description *view = Find_View(kind);
-    return view && view->Page ? Rows(*view->Page)->Read_Rows() : Row_Selections{};
+    const View_Tab *tab = Tab_Of(kind);
+    return tab ? tab->View_Rows() : Row_Selections{};
+}
+
+View_Tab *TMain_Form::Current_Tab() const {
+    return Tabs.value(TabbedNotebook1->currentIndex());
+}
+
+View_Tab *TMain_Form::Tab_Of(int view_kind) const {
+    for (View_Tab *tab : Tabs) {
+        if (tab->View_Kind() == view_kind)
+            return tab;
+    }
+    return nullptr;
+}
+
+int TMain_Form::Current_View_Kind() const {
+    const View_Tab *tab = Current_Tab();
+    return tab ? tab->View_Kind() : 0;
 }
 
 void TMain_Form::TabbedNotebook1Change(int page) {
@@ -460,58 +355,48 @@ void TMain_Form::TabbedNotebook1Change(int page) {
     Request_Shown_Page_View();
 }
 
-int TMain_Form::View_Kind_Of_Page(int page) {
-    const QList<const View_Description *> &views = View_Descriptions();
-    return page >= 0 && page < views.size() ? views[page]->Kind : 0;
-}
-
-int TMain_Form::Current_View_Kind() const {
-    return View_Kind_Of_Page(TabbedNotebook1->currentIndex());
-}
-
 void TMain_Form::Request_Shown_Page_View() {
     if (const int kind = Current_View_Kind())
         Request_View(kind);
 }
 
+void TMain_Form::Print_Shown_Page() {
+    const View_Tab *tab = Current_Tab();
+    if (tab && !tab->View().Report_Has_Comment)
+        emit statisticsPrintRequested();
+    else
+        emit commentRequested();
+}
+
+// Clear empties the rows of the page shown, and every view that reads them
+// (the week page's rows feed the week QF page too).
 void TMain_Form::Clear_Current_Tab() {
-    switch (TabbedNotebook1->currentIndex()) {
-    case Day_Page:
+    const View_Tab *shown = Current_Tab();
+    const Selection_Rows *rows = shown ? shown->Rows() : nullptr;
+    if (!rows)
+        return; // a page without rows of its own has nothing to clear
+    const Row_Page page = rows->Page();
+    Clear_Periods(page);
+    for (View_Tab *tab : Tabs) {
+        if (tab->View().Page == page)
+            tab->Clear();
+    }
+}
+
+void TMain_Form::Clear_Periods(Row_Page page) {
+    switch (page) {
+    case Row_Page::Day:
         Clear_Day_Dates();
-        Day_Tab->Rows()->Clear_Row_IDs();
-        Day_Tab->Rows()->Clear_Zone_Lists();
-        Day_Tab->Clear_Day_Chart();
-        Day_Tab->Clear_Day_View();
         break;
-    case Week_Page:
+    case Row_Page::Week:
         Clear_Week_Dates();
-        Week_Tab->Rows()->Clear_Row_IDs();
-        Week_Tab->Rows()->Clear_Zone_Lists();
-        Week_Tab->Clear_Week_Chart();
-        Week_QF_Tab->Clear_Week_QF_Chart();
-        Week_QF_Tab->Clear_Week_QF_Info();
-        telvo::Clear_Week_Totals(Data);
-        Week_Tab->Refresh_Week_Table();
-        Week_QF_Tab->Clear_Week_QF();
         break;
-    case Month_Page:
+    case Row_Page::Month:
         Clear_Month_Periods();
-        Month_Tab->Rows()->Clear_Row_IDs();
-        Month_Tab->Rows()->Clear_Zone_Lists();
-        Month_Tab->Clear_Month_Chart();
-        telvo::Clear_Month_Totals(Data);
-        Month_Tab->Refresh_Month_Table();
         break;
-    case Quarter_Page:
+    case Row_Page::Quarter:
         Clear_Quarter_Periods();
-        Quarter_Tab->Rows()->Clear_Row_IDs();
-        Quarter_Tab->Rows()->Clear_Zone_Lists();
-        Quarter_Tab->Clear_Quarter_Chart();
-        telvo::Clear_Quarter_Weeks(Data);
-        Quarter_Tab->Refresh_Quarter_Table();
         break;
-    default:
-        break; // the week QF and statistics pages have nothing to clear
     }
 }
 
@@ -585,11 +470,8 @@ void TMain_Form::Refill_Zone_Lists() {
 }
 
 void TMain_Form::Redraw_Charts() {
-    Day_Tab->Fill_Day_Chart();
-    Week_Tab->Draw_Week_Chart();
-    Week_QF_Tab->Draw_Week_QF_Chart();
-    Month_Tab->Draw_Month_Chart();
-    Quarter_Tab->Draw_Quarter_Chart();
+    for (View_Tab *tab : Tabs)
+        tab->Draw_Chart();
 }
 
 void TMain_Form::Apply_View_Settings() {
@@ -601,13 +483,13 @@ void TMain_Form::Apply_View_Settings() {
     Request_Shown_Page_View();
 }
 
-void TMain_Form::Export_Table_Dialog(const std::function<bool(const QString &, QString *)> &export_table) {
+void TMain_Form::Export_Table_Dialog(View_Tab &tab) {
     const QString path = Save_Dialog(
         this, {Data.Texts.Lang_Save_Table, QStringLiteral("EXP files (*.exp *.EXP)"), QStringLiteral("EXP")});
     if (path.isEmpty())
         return;
     QString error;
-    if (!export_table(path, &error))
+    if (!tab.Export_Table(path, &error))
         Report_Write_Failure(path, error);
 }
 

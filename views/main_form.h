@@ -7,10 +7,7 @@
 #include <QMainWindow>
 
 #include <functional>
-#include <map>
 
-class QAction;
-class QMenu;
 class QTabWidget;
 class QTimer;
 
@@ -18,6 +15,7 @@ namespace telvo {
 
 class Chart_Widget;
 class Empty_State;
+class Main_Menu;
 class Selection_Rows;
 class Settings_Store;
 class TDay_Tab;
@@ -27,6 +25,7 @@ class TStatistics_Tab;
 class TWait_Form;
 class TWeek_QF_Tab;
 class TWeek_Tab;
+class View_Tab;
 
 // What the save dialog is asked for: title, filter and the suffix a name
 // without one gets.
@@ -39,17 +38,17 @@ struct Save_Dialog_Request {
 // The chosen path, or an empty text when the dialog was cancelled.
 using Save_Dialog_Function = std::function<QString(QWidget *parent, const Save_Dialog_Request &request)>;
 
-// The main window: six pages, one per view. It reads its rows into row
-// selections, runs the view computations and chart fillers, and shows what
-// they return. Dialogs and pickers are wired by the application through the
-// signals below and call back through the public functions.
+// The main window: six pages, one per view, and the menu. It wires them
+// together: a page asks for its view, the view's description computes it from
+// the page's rows, and the page shows the result. Dialogs and pickers are
+// wired by the application through the signals below and call back through
+// the public functions.
 class TMain_Form : public QMainWindow {
     Q_OBJECT
 public:
     // Pages of TabbedNotebook1.
     enum Page { Day_Page = 0, Week_Page, Week_QF_Page, Month_Page, Quarter_Page, Statistics_Page };
-    // View_Kind of each page (0 for any other index).
-    static int View_Kind_Of_Page(int page);
+    // View_Kind of the page shown.
     int Current_View_Kind() const;
 
     // Runs the start-up: settings, language, last selections, row lists, the
@@ -82,11 +81,6 @@ public:
     Selection_Rows *Rows(Row_Page page) const;
     // Device lists := the slot names, each showing its row's Row_ID_Names entry.
     void Fill_ID_Lists();
-    // The rows lose their dates or periods (the picked dates stay for the calendar).
-    void Clear_Day_Dates();
-    void Clear_Week_Dates();
-    void Clear_Month_Periods();
-    void Clear_Quarter_Periods();
 
     // After new device labels: every row of the day, week, quarter and month
     // pages loses its device, zone list and date or period, and the device
@@ -115,8 +109,8 @@ signals:
     void calendarRequested(int target);  // Calendar_Target: 1..5 day rows, 6..10 week rows
     void monthPickerRequested(int row);  // Month_Target
     void periodPickerRequested(int row); // Period_Target
-    void commentRequested();             // a print button of pages 0..4: the comment window
-    void statisticsPrintRequested();     // print the statistics report at once
+    void commentRequested();             // print a report with a comment: the comment window
+    void statisticsPrintRequested();     // print a report without a comment (the statistics) at once
     void printerSetupRequested();
     void protectedActionRequested(int action); // Protected_Action 1..8: the password dialog
     void setupRequested();                     // the set-up assistant while no device is set up
@@ -138,21 +132,13 @@ private:
     TMonth_Tab *Month_Tab;
     TQuarter_Tab *Quarter_Tab;
     TStatistics_Tab *Statistics_Tab;
+    QList<View_Tab *> Tabs; // in page order
     TWait_Form *Wait_Form;
     QTimer *Timer1;
-    std::map<int, View_Result> Shown_Results; // by View_Kind
-
-    QMenu *File1 = nullptr;
-    QMenu *Settings1 = nullptr;
-    QAction *Printer_settings1 = nullptr;
-    QAction *Print1 = nullptr;
-    QAction *Exit1 = nullptr;
-    QAction *About1 = nullptr;
-    QAction *Setup_Assistant1 = nullptr;
-    QList<QAction *> Settings_Items; // Protected_Action 1..7 in order
+    Main_Menu *Menu;
     QList<Empty_State *> Empty_States;
 
-    void Build_Menu();
+    void Connect_Menu();
     void Connect_Tabs();
     void Build_Empty_States();
     // The charts give way to the set-up button while no device has a name.
@@ -163,7 +149,18 @@ private:
     // The day names of the week and week QF tables, in the order of the first day of the week.
     void Show_Week_Headers();
     void TabbedNotebook1Change(int page);
-    void Export_Table_Dialog(const std::function<bool(const QString &, QString *)> &export_table);
+    View_Tab *Current_Tab() const;
+    View_Tab *Tab_Of(int view_kind) const;
+    // The print of the page shown: at once when its report has no comment,
+    // else through the comment window.
+    void Print_Shown_Page();
+    // The rows of the page lose their dates or periods (the picked dates stay for the calendar).
+    void Clear_Periods(Row_Page page);
+    void Clear_Day_Dates();
+    void Clear_Week_Dates();
+    void Clear_Month_Periods();
+    void Clear_Quarter_Periods();
+    void Export_Table_Dialog(View_Tab &tab);
     void Save_Chart_Dialog(const Chart_Widget *chart);
     void Report_Write_Failure(const QString &path, const QString &reason);
 };

@@ -3,7 +3,7 @@
 #include "chart_update.h"
 
 #include "charts/month_chart.h"
-#include "output/table_export.h"
+#include "data/view_kind.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 namespace telvo {
 
 TMonth_Tab::TMonth_Tab(Model &model, QWidget *parent)
-    : QWidget(parent), Data(model),
+    : View_Tab(model, Month_View_Kind, {Month_Table_Texts()}, parent),
       Month_Rows(new Selection_Rows(model, Row_Page::Month,
                                     {QStringLiteral("Month_Period_Select"),
                                      QStringLiteral("Month_ID_Name_Box"), QStringLiteral("Zone_Month_Box"),
@@ -44,6 +44,7 @@ TMonth_Tab::TMonth_Tab(Model &model, QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(Month_Chart, 1);
     layout->addWidget(MonthTabelPaneel);
+    connect(MonthTabelPaneel, &Table_Panel::doubleClicked, this, &View_Tab::exportRequested);
 }
 
 void TMonth_Tab::Set_Month_Table_Labels(const Month_Table_Texts &texts) {
@@ -53,6 +54,7 @@ void TMonth_Tab::Set_Month_Table_Labels(const Month_Table_Texts &texts) {
 }
 
 void TMonth_Tab::Show_Month_Table(const Month_Table_Texts &texts) {
+    Shown_Texts = {texts};
     Set_Month_Table_Labels(texts);
     for (int r = 1; r <= Rows_Per_View; ++r)
         Month_Total[r]->setText(texts.Month_Total[r]);
@@ -62,17 +64,18 @@ void TMonth_Tab::Refresh_Month_Table() {
     Show_Month_Table(telvo::Show_Month_Table(Data, Month_Rows->Read_Rows()));
 }
 
-void TMonth_Tab::Draw_Month_Chart() {
-    Update_Chart(Month_Chart,
-                 [this](Chart &chart) { telvo::Draw_Month_Chart(chart, Data, Month_Rows->Read_Rows()); });
-}
-
 void TMonth_Tab::Clear_Month_Chart() {
     Update_Chart(Month_Chart, [](Chart &chart) { telvo::Clear_Month_Chart(chart); });
 }
 
-bool TMonth_Tab::Export_Table(const QString &path, QString *error) const {
-    return Month_Tabel_Export(path, Data, Month_Rows->Read_Rows(), error);
+void TMonth_Tab::Show_Table(const View_Result &result) {
+    Show_Month_Table(std::get<Month_Table_Texts>(result.Texts));
+}
+
+void TMonth_Tab::Clear_View() {
+    Clear_Month_Chart();
+    telvo::Clear_Month_Totals(Data);
+    Refresh_Month_Table();
 }
 
 } // namespace telvo

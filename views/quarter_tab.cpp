@@ -3,7 +3,7 @@
 #include "chart_update.h"
 
 #include "charts/quarter_chart.h"
-#include "output/table_export.h"
+#include "data/view_kind.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 namespace telvo {
 
 TQuarter_Tab::TQuarter_Tab(Model &model, QWidget *parent)
-    : QWidget(parent), Data(model),
+    : View_Tab(model, Quarter_View_Kind, {Quarter_Table_Texts()}, parent),
       Quart_Rows(new Selection_Rows(model, Row_Page::Quarter,
                                     {QStringLiteral("Quart_Period_Select"),
                                      QStringLiteral("Quart_ID_Name_Box"), QStringLiteral("Zone_Quart_Box"),
@@ -51,9 +51,11 @@ TQuarter_Tab::TQuarter_Tab(Model &model, QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(Quart_Chart, 1);
     layout->addWidget(QuartTabelPaneel);
+    connect(QuartTabelPaneel, &Table_Panel::doubleClicked, this, &View_Tab::exportRequested);
 }
 
 void TQuarter_Tab::Show_Quarter_Table(const Quarter_Table_Texts &texts) {
+    Shown_Texts = {texts};
     for (int r = 1; r <= Rows_Per_View; ++r) {
         for (int j = 1; j <= 13; ++j)
             Week_Cell[r][j]->setText(texts.Week[r][j]);
@@ -73,17 +75,18 @@ void TQuarter_Tab::Set_Quarter_Table_Headers(const Quarter_Headers &headers) {
     Quart_QT->setText(headers.Quart_QT);
 }
 
-void TQuarter_Tab::Draw_Quarter_Chart() {
-    Update_Chart(Quart_Chart,
-                 [this](Chart &chart) { telvo::Draw_Quarter_Chart(chart, Data, Quart_Rows->Read_Rows()); });
-}
-
 void TQuarter_Tab::Clear_Quarter_Chart() {
     Update_Chart(Quart_Chart, [](Chart &chart) { telvo::Clear_Quarter_Chart(chart); });
 }
 
-bool TQuarter_Tab::Export_Table(const QString &path, QString *error) const {
-    return Quart_Tabel_Export(path, Data, Quart_Rows->Read_Rows(), error);
+void TQuarter_Tab::Show_Table(const View_Result &result) {
+    Show_Quarter_Table(std::get<Quarter_Table_Texts>(result.Texts));
+}
+
+void TQuarter_Tab::Clear_View() {
+    Clear_Quarter_Chart();
+    telvo::Clear_Quarter_Weeks(Data);
+    Refresh_Quarter_Table();
 }
 
 } // namespace telvo

@@ -1,6 +1,6 @@
 #include "statistics_tab.h"
 
-#include "output/table_export.h"
+#include "data/view_kind.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -32,8 +32,8 @@ QFont Monospaced_Font() {
 } // namespace
 
 TStatistics_Tab::TStatistics_Tab(Model &model, QWidget *parent)
-    : QWidget(parent), Data(model), Stat_Location_Name_Lab(new QLabel(this)),
-      Statistics_Result_Box(new QListWidget(this)),
+    : View_Tab(model, Statistics_View_Kind, {Statistics_Texts()}, parent),
+      Stat_Location_Name_Lab(new QLabel(this)), Statistics_Result_Box(new QListWidget(this)),
       Stat_Buttons(new Tab_Buttons({QString(), QStringLiteral("Stat_Print_Button"), QString(),
                                     QStringLiteral("Stat_Exit_Button"), QStringLiteral("EXIT")},
                                    this)) {
@@ -110,10 +110,15 @@ void TStatistics_Tab::Prepare_Statistics_Tab() {
     }
 }
 
-void TStatistics_Tab::Show_Statistics(const QString &title, const QStringList &lines) {
-    Stat_Location_Name_Lab->setText(title);
+void TStatistics_Tab::Show_Statistics(const Statistics_Texts &texts) {
+    Shown_Texts = {texts};
+    Stat_Location_Name_Lab->setText(texts.Title);
     Statistics_Result_Box->clear();
-    Statistics_Result_Box->addItems(lines);
+    Statistics_Result_Box->addItems(texts.Lines);
+}
+
+void TStatistics_Tab::Show_Table(const View_Result &result) {
+    Show_Statistics(std::get<Statistics_Texts>(result.Texts));
 }
 
 void TStatistics_Tab::Set_Statistics_Headers(const Language_Texts &texts) {
@@ -128,14 +133,10 @@ void TStatistics_Tab::Set_Statistics_Headers(const Language_Texts &texts) {
         Stat_Lab[group * 3 + 1]->adjustSize();
 }
 
-bool TStatistics_Tab::Export_Table(const QString &path, QString *error) const {
-    return Statistics_Tabel_Export(path, Data, error);
-}
-
 bool TStatistics_Tab::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Statistics_Result_Box->viewport() && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        emit resultBoxDoubleClicked();
+        emit exportRequested();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -6,7 +6,7 @@
 #include "chart_update.h"
 
 #include "charts/week_qf_chart.h"
-#include "output/table_export.h"
+#include "data/view_kind.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +16,7 @@
 namespace telvo {
 
 TWeek_QF_Tab::TWeek_QF_Tab(Model &model, const Selection_Rows *week_rows, QWidget *parent)
-    : QWidget(parent), Data(model), Week_Rows(week_rows),
+    : View_Tab(model, Week_QF_View_Kind, {Week_QF_Texts()}, parent), Week_Rows(week_rows),
       Week_QF_Buttons(new Tab_Buttons(
           {QString(), QStringLiteral("Print_WeekQF_Button"), QString(), QStringLiteral("BitBtn4")}, this)),
       WeekQF_Chart(new Chart_Widget(this)),
@@ -55,15 +55,25 @@ TWeek_QF_Tab::TWeek_QF_Tab(Model &model, const Selection_Rows *week_rows, QWidge
     layout->addWidget(WeekQF_Chart, 1);
     layout->addLayout(middle);
     layout->addWidget(WeekQFTabelPaneel);
+    connect(WeekQFTabelPaneel, &Table_Panel::doubleClicked, this, &View_Tab::exportRequested);
+}
+
+Row_Selections TWeek_QF_Tab::View_Rows() const {
+    return Week_Rows->Read_Rows();
+}
+
+Week_QF_Texts &TWeek_QF_Tab::Shown_Week_QF() {
+    return std::get<Week_QF_Texts>(Shown_Texts.Texts);
 }
 
 void TWeek_QF_Tab::Show_Week_QF_Info(const Per_Row<QString> &info) {
+    Shown_Week_QF().Info = info;
     for (int r = 1; r <= Rows_Per_View; ++r)
         Info[r]->setText(info[r]);
 }
 
 void TWeek_QF_Tab::Show_Week_QF_Table(const Week_QF_Table_Texts &texts) {
-    Shown = texts;
+    Shown_Week_QF().Table = texts;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         Info2[r]->setText(texts.Info2[r]);
         for (int k = 1; k <= 7; ++k)
@@ -72,16 +82,12 @@ void TWeek_QF_Tab::Show_Week_QF_Table(const Week_QF_Table_Texts &texts) {
 }
 
 void TWeek_QF_Tab::Clear_Week_QF_Info() {
-    for (int r = 1; r <= Rows_Per_View; ++r)
-        Info[r]->clear();
+    Show_Week_QF_Info({});
 }
 
 void TWeek_QF_Tab::Clear_Week_QF() {
     telvo::Clear_Week_QF(Data);
-    Per_Row<QString> info;
-    for (int r = 1; r <= Rows_Per_View; ++r)
-        info[r] = Info[r]->text();
-    Show_Week_QF_Table(telvo::Show_Week_QF_Table(Data, info));
+    Show_Week_QF_Table(telvo::Show_Week_QF_Table(Data, Shown_Week_QF().Info));
 }
 
 void TWeek_QF_Tab::Set_Week_QF_Headers(const Week_Headers &headers) {
@@ -94,17 +100,20 @@ void TWeek_QF_Tab::Prepare_Week_QF_Chart() {
                  [this](Chart &chart) { telvo::Prepare_Week_QF_Chart(chart, Data, Week_Rows->Read_Rows()); });
 }
 
-void TWeek_QF_Tab::Draw_Week_QF_Chart() {
-    Update_Chart(WeekQF_Chart,
-                 [this](Chart &chart) { telvo::Draw_Week_QF_Chart(chart, Data, Week_Rows->Read_Rows()); });
-}
-
 void TWeek_QF_Tab::Clear_Week_QF_Chart() {
     Update_Chart(WeekQF_Chart, [](Chart &chart) { telvo::Clear_Week_QF_Chart(chart); });
 }
 
-bool TWeek_QF_Tab::Export_Table(const QString &path, QString *error) {
-    return WeekQF_Tabel_Export(path, Data, Week_Rows->Read_Rows(), Shown, error);
+void TWeek_QF_Tab::Show_Table(const View_Result &result) {
+    const auto &texts = std::get<Week_QF_Texts>(result.Texts);
+    Show_Week_QF_Info(texts.Info);
+    Show_Week_QF_Table(texts.Table);
+}
+
+void TWeek_QF_Tab::Clear_View() {
+    Clear_Week_QF_Chart();
+    Clear_Week_QF_Info();
+    Clear_Week_QF();
 }
 
 } // namespace telvo

@@ -3,7 +3,7 @@
 #include "chart_update.h"
 
 #include "charts/week_chart.h"
-#include "output/table_export.h"
+#include "data/view_kind.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 namespace telvo {
 
 TWeek_Tab::TWeek_Tab(Model &model, QWidget *parent)
-    : QWidget(parent), Data(model),
+    : View_Tab(model, Week_View_Kind, {Week_Table_Texts()}, parent),
       Week_Rows(new Selection_Rows(model, Row_Page::Week,
                                    {QStringLiteral("Week_Select"), QStringLiteral("Week_ID_Name_Box"),
                                     QStringLiteral("Zone_Week_Box"), QStringLiteral("Week_Date_Label"),
@@ -54,10 +54,11 @@ TWeek_Tab::TWeek_Tab(Model &model, QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(Week_Chart, 1);
     layout->addWidget(WeekTabelPaneel);
+    connect(WeekTabelPaneel, &Table_Panel::doubleClicked, this, &View_Tab::exportRequested);
 }
 
 void TWeek_Tab::Show_Week_Table(const Week_Table_Texts &texts) {
-    Shown = texts;
+    Shown_Texts = {texts};
     for (int r = 1; r <= Rows_Per_View; ++r) {
         Week_ID_Lab[r]->setText(texts.Week_ID_Lab[r]);
         for (int k = 1; k <= 7; ++k)
@@ -83,17 +84,18 @@ void TWeek_Tab::Prepare_Week_Chart() {
                  [this](Chart &chart) { telvo::Prepare_Week_Chart(chart, Data, Week_Rows->Read_Rows()); });
 }
 
-void TWeek_Tab::Draw_Week_Chart() {
-    Update_Chart(Week_Chart,
-                 [this](Chart &chart) { telvo::Draw_Week_Chart(chart, Data, Week_Rows->Read_Rows()); });
-}
-
 void TWeek_Tab::Clear_Week_Chart() {
     Update_Chart(Week_Chart, [](Chart &chart) { telvo::Clear_Week_Chart(chart); });
 }
 
-bool TWeek_Tab::Export_Table(const QString &path, QString *error) {
-    return Week_Tabel_Export(path, Data, Week_Rows->Read_Rows(), Shown, error);
+void TWeek_Tab::Show_Table(const View_Result &result) {
+    Show_Week_Table(std::get<Week_Table_Texts>(result.Texts));
+}
+
+void TWeek_Tab::Clear_View() {
+    Clear_Week_Chart();
+    telvo::Clear_Week_Totals(Data);
+    Refresh_Week_Table();
 }
 
 } // namespace telvo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/language_texts.h"
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace telvo {
+
+// The main window's menu bar: File (printer setup, print, exit), Settings
+// (the set-up assistant and the seven settings dialogs behind the password)
+// and About. It only says which item was chosen; the window decides what
+// follows.
+class Main_Menu : public QObject {
+    Q_OBJECT
+public:
+    explicit Main_Menu(QMainWindow *window);
+
+    void Set_Texts(const Language_Texts &texts);
+
+signals:
+    void printerSetupTriggered();
+    void printTriggered();
+    void exitTriggered();
+    void setupTriggered();
+    void settingsTriggered(int action); // Protected_Action 1..7
+    void aboutTriggered();
+
+private:
+    QMenu *File1;
+    QMenu *Settings1;
+    QAction *Printer_settings1;
+    QAction *Print1;
+    QAction *Exit1;
+    QAction *Setup_Assistant1;
+    QList<QAction *> Settings_Items; // Protected_Action 1..7 in order
+    QAction *About1;
+};
+
+} // namespace telvo
