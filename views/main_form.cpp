@@ -14,19 +14,11 @@
 #include "week_tab.h"
 
 #include "charts/chart_image.h"
-#include "charts/day_chart.h"
-#include "data/selection_texts.h"
-#include "data/week_view.h"
-#include "data/zone_list.h"
 #include "output/view_description.h"
-#include "settings/language_tables.h"
 #include "settings/last_viewed.h"
-#include "settings/settings_io.h"
 #include "settings/settings_store.h"
-#include "telvo_version.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
@@ -34,28 +26,8 @@
 
 namespace telvo {
 
-namespace {
-
-// The pages with rows in the order the start-up fills their zone lists.
-constexpr Row_Page Row_Pages[Row_Page_Count] = {Row_Page::Day, Row_Page::Week, Row_Page::Quarter,
-                                                Row_Page::Month};
-
-QString Run_File_Dialog(QWidget *parent, const Save_Dialog_Request &request) {
-    QFileDialog dialog(parent, request.Title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(request.Filter);
-    dialog.setDefaultSuffix(request.Default_Suffix);
-    // An existing file is replaced without asking, as every export always did.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-} // namespace
-
 TMain_Form::TMain_Form(Model &model, Settings_Store &store, QWidget *parent)
-    : QMainWindow(parent), Save_Dialog(Run_File_Dialog), Data(model), Store(store),
+    : QMainWindow(parent), Save_Dialog(Run_Save_Dialog), Data(model), Store(store),
       TabbedNotebook1(new QTabWidget(this)), Day_Tab(new TDay_Tab(model)), Week_Tab(new TWeek_Tab(model)),
       Week_QF_Tab(new TWeek_QF_Tab(model, Week_Tab->Rows())), Month_Tab(new TMonth_Tab(model)),
       Quarter_Tab(new TQuarter_Tab(model)),
@@ -174,133 +146,6 @@ Selection_Rows *TMain_Form::Rows(Row_Page page) const {
     return nullptr;
 }
 
-void TMain_Form::Start_Up() {
-    Set_Device_Keys(Data);
-    Load_Settings(Data, Store);
-    Set_Language_Texts(Data);
-    Show_Selections();
-    Load_Last_Viewed(Data, Store, QDate::currentDate());
-    Fill_ID_Lists();
-    Show_Period_Selections();
-    Show_Month_Selections();
-    for (int row = 1; row <= Rows_Per_View; ++row)
-        for (Row_Page page : Row_Pages)
-            Rows(page)->Fill_Zone_List(row);
-    for (Row_Page page : Row_Pages)
-        Rows(page)->Select_Restored_Zones();
-
-    Day_Tab->Clear_Day_View();
-    Reset_Week_Results(Data);
-    Week_Tab->Refresh_Week_Table();
-    Reset_Month_Results(Data);
-    Month_Tab->Refresh_Month_Table();
-    Reset_Quarter_Results(Data);
-    Quarter_Tab->Refresh_Quarter_Table();
-
-    // The day and week rows show no texts yet, so only the month and quarter
-    // rows are computed here; the week page follows once the texts are applied.
-    for (int view_kind :
-         {Day_View_Kind, Week_View_Kind, Week_QF_View_Kind, Quarter_View_Kind, Month_View_Kind})
-        Compute_View(view_kind);
-
-    Data.Statistics_Location = 1;
-    Data.Printer_Index = -1;
-}
-
-void TMain_Form::Fill_ID_Lists() {
-    const QStringList names = ID_List(Data);
-    for (Row_Page page : Row_Pages)
-        Rows(page)->Fill_ID_List(names);
-}
-
-void TMain_Form::Apply_Main_Texts() {
-    Set_Language_Texts(Data);
-    Apply_Main_Menu_Texts();
-    Apply_Tab_Texts();
-    Show_Selections();
-    // The quarter captions and the zone lists carry words too; they change at
-    // once rather than at the next pick, so the rows and the chart legends
-    // drawn below read in one language.
-    Show_Period_Selections();
-    const QString totals_name = Name_Total_Zones(Data);
-    for (Row_Page page : Row_Pages)
-        Rows(page)->Rename_Total_Zone(totals_name);
-
-    const Language_Texts &texts = Data.Texts;
-    Day_Tab->Set_Day_Table_Headers(texts);
-    Show_Week_Headers();
-    Quarter_Tab->Set_Quarter_Table_Headers(Set_Quarter_Table_Headers(Data));
-    Month_Tab->Set_Month_Table_Labels(Show_Month_Table(Data, Month_Tab->Rows()->Read_Rows()));
-
-    setWindowTitle(QStringLiteral("Telvo_View ") + texts.Lang_Version + QLatin1Char(' ') +
-                   QLatin1String(Telvo_Version));
-    Day_Tab->Rows()->Set_Headings(texts.Lang_Date_Label, texts.Lang_Location_Label,
-                                  texts.Lang_Selection_Label);
-    Week_Tab->Rows()->Set_Headings(texts.Lang_Week_Label, texts.Lang_Location_Label,
-                                   texts.Lang_Selection_Label);
-    Quarter_Tab->Rows()->Set_Headings(texts.Lang_Period + QLatin1Char(':'), texts.Lang_Location_Label,
-                                      texts.Lang_Selection_Label);
-    Month_Tab->Rows()->Set_Headings(texts.Lang_Month + QLatin1Char(':'), texts.Lang_Location_Label,
-                                    texts.Lang_Selection_Label);
-
-    // Day names and other words on the axes follow the language; the week rows
-    // are collected again for the redrawn chart.
-    const Row_Selections week_rows = Week_Tab->Rows()->Read_Rows();
-    Week_Tab->Prepare_Week_Chart();
-    Collect_Week(Data, week_rows, 1);
-    Week_Tab->Refresh_Week_Table();
-    Week_Tab->Draw_Chart();
-    Week_QF_Tab->Prepare_Week_QF_Chart();
-    Quarter_Tab->Draw_Chart();
-    Month_Tab->Draw_Chart();
-}
-
-void TMain_Form::Show_Week_Headers() {
-    const Week_Headers headers = Set_Week_Headers(Data);
-    Week_Tab->Set_Week_Headers(headers);
-    Week_QF_Tab->Set_Week_QF_Headers(headers);
-}
-
-void TMain_Form::Apply_Main_Menu_Texts() {
-    const Language_Texts &texts = Data.Texts;
-    Menu->Set_Texts(texts);
-    for (Empty_State *state : Empty_States)
-        state->Set_Texts(texts);
-    for (View_Tab *tab : Tabs)
-        tab->Buttons()->Set_Texts(texts);
-    Statistics_Tab->Set_Statistics_Headers(texts);
-}
-
-void TMain_Form::Apply_Tab_Texts() {
-    const Language_Texts &texts = Data.Texts;
-    TabbedNotebook1->setTabText(Day_Page, Data.Enable_Day_Tab1 ? texts.Lang_Day_Intensity_Tab
-                                                               : texts.Lang_Day_Total_Tab);
-    TabbedNotebook1->setTabText(Week_Page, texts.Lang_Week);
-    TabbedNotebook1->setTabText(Week_QF_Page, texts.Lang_Week_QF_Tab);
-    TabbedNotebook1->setTabText(Month_Page, texts.Lang_Month_Tab);
-    TabbedNotebook1->setTabText(Quarter_Page, texts.Lang_Quarter_Tab);
-    TabbedNotebook1->setTabText(Statistics_Page, texts.Lang_Statistics_Tab);
-}
-
-void TMain_Form::Show_Selections() {
-    const Selection_Texts texts = telvo::Show_Selections(Data);
-    Day_Tab->Rows()->Set_Period_Texts(texts.Day_Select);
-    Week_Tab->Rows()->Set_Period_Texts(texts.Week_Select);
-    Month_Tab->Rows()->Set_Period_Texts(texts.Month_Period_Select);
-}
-
-void TMain_Form::Show_Month_Selections() {
-    Month_Tab->Rows()->Set_Period_Texts(telvo::Show_Month_Selections(Data));
-}
-
-void TMain_Form::Show_Period_Selections() {
-    Quarter_Tab->Rows()->Set_Period_Texts(telvo::Show_Period_Selections(Data));
-}
-
-void TMain_Form::Copy_Row_Above(Row_Page page, int row) {
-    Rows(page)->Copy_Row_Above(row);
-}
-
 void TMain_Form::Request_View(int kind) {
     Wait_Form->Show_Waiting(Data.Texts.Lang_Collecting_Data);
     Data.View_Kind = kind;
@@ -383,104 +228,9 @@ void TMain_Form::Clear_Current_Tab() {
     }
 }
 
-void TMain_Form::Clear_Periods(Row_Page page) {
-    switch (page) {
-    case Row_Page::Day:
-        Clear_Day_Dates();
-        break;
-    case Row_Page::Week:
-        Clear_Week_Dates();
-        break;
-    case Row_Page::Month:
-        Clear_Month_Periods();
-        break;
-    case Row_Page::Quarter:
-        Clear_Quarter_Periods();
-        break;
-    }
-}
-
-void TMain_Form::Clear_Day_Dates() {
-    for (QString &text : Data.Day_Date_Texts)
-        text = Data.Texts.Lang_Empty;
-    Show_Selections();
-}
-
-void TMain_Form::Clear_Week_Dates() {
-    for (QString &text : Data.Week_Date_Texts)
-        text = Data.Texts.Lang_Empty;
-    Show_Selections();
-}
-
-void TMain_Form::Clear_Month_Periods() {
-    for (Month_Result &result : Data.Month_Results) {
-        result.Month = 0;
-        result.Year = 0;
-    }
-    Show_Month_Selections();
-    Show_Selections();
-}
-
-void TMain_Form::Clear_Quarter_Periods() {
-    for (Quarter_Result &result : Data.Quarter_Results) {
-        result.Year = 0;
-        result.Period = 0;
-    }
-    Show_Period_Selections();
-    Show_Selections();
-}
-
-void TMain_Form::Clear_All_Rows() {
-    Day_Tab->Rows()->Clear_Row_IDs();
-    Fill_ID_Lists();
-    Clear_Day_Dates();
-    Day_Tab->Rows()->Clear_Zone_Lists();
-    Week_Tab->Rows()->Clear_Row_IDs();
-    Week_Tab->Rows()->Clear_Zone_Lists();
-    Clear_Week_Dates();
-    Quarter_Tab->Rows()->Clear_Row_IDs();
-    Clear_Quarter_Periods();
-    Quarter_Tab->Rows()->Clear_Zone_Lists();
-    Month_Tab->Rows()->Clear_Row_IDs();
-    Clear_Month_Periods();
-    Month_Tab->Rows()->Clear_Zone_Lists();
-    Show_Empty_State();
-}
-
-void TMain_Form::Show_Set_Up_Devices(const Setup_Offer &offer) {
-    Clear_All_Rows();
-    Show_Newest_Weeks(Data, offer);
-    Selection_Rows *week_rows = Week_Tab->Rows();
-    week_rows->Fill_ID_List(ID_List(Data));
-    for (int row = 1; row <= Rows_Per_View; ++row)
-        week_rows->Fill_Zone_List(row);
-    week_rows->Select_Restored_Zones();
-    Show_Selections();
-    // A change of page asks for its view; on the week page the request is made here.
-    if (TabbedNotebook1->currentIndex() == Week_Page)
-        Request_View(Week_View_Kind);
-    else
-        TabbedNotebook1->setCurrentIndex(Week_Page);
-}
-
-void TMain_Form::Refill_Zone_Lists() {
-    for (Row_Page page : {Row_Page::Day, Row_Page::Week, Row_Page::Quarter})
-        for (int row = 1; row <= Rows_Per_View; ++row)
-            Rows(page)->Fill_Zone_List(row);
-}
-
 void TMain_Form::Redraw_Charts() {
     for (View_Tab *tab : Tabs)
         tab->Draw_Chart();
-}
-
-void TMain_Form::Apply_View_Settings() {
-    Apply_Tab_Texts();
-    Set_Day_Chart_Title(Data);
-    Show_Week_Headers();
-    Week_Tab->Prepare_Week_Chart();
-    Week_QF_Tab->Prepare_Week_QF_Chart();
-    Request_Shown_Page_View();
 }
 
 void TMain_Form::Export_Table_Dialog(View_Tab &tab) {

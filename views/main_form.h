@@ -1,12 +1,14 @@
 #pragma once
 
+#include "save_dialog.h"
+
 #include "data/device_setup.h"
 #include "data/row_selection.h"
 #include "data/view_result.h"
 
 #include <QMainWindow>
 
-#include <functional>
+#include <array>
 
 class QTabWidget;
 class QTimer;
@@ -27,22 +29,13 @@ class TWeek_QF_Tab;
 class TWeek_Tab;
 class View_Tab;
 
-// What the save dialog is asked for: title, filter and the suffix a name
-// without one gets.
-struct Save_Dialog_Request {
-    QString Title;
-    QString Filter;
-    QString Default_Suffix;
-};
-
-// The chosen path, or an empty text when the dialog was cancelled.
-using Save_Dialog_Function = std::function<QString(QWidget *parent, const Save_Dialog_Request &request)>;
-
 // The main window: six pages, one per view, and the menu. It wires them
 // together: a page asks for its view, the view's description computes it from
 // the page's rows, and the page shows the result. Dialogs and pickers are
 // wired by the application through the signals below and call back through
 // the public functions.
+// main_form.cpp holds the wiring; main_rows.cpp the rows' lists, period texts
+// and clearing; main_texts.cpp the words in the language chosen.
 class TMain_Form : public QMainWindow {
     Q_OBJECT
 public:
@@ -123,6 +116,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The pages with rows in the order the start-up fills their zone lists.
+    static constexpr std::array<Row_Page, Row_Page_Count> Row_Pages{Row_Page::Day, Row_Page::Week,
+                                                                    Row_Page::Quarter, Row_Page::Month};
+
     Model &Data;
     Settings_Store &Store;
     QTabWidget *TabbedNotebook1;

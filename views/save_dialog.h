@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace telvo {
+
+// What the save dialog is asked for: title, filter and the suffix a name
+// without one gets.
+struct Save_Dialog_Request {
+    QString Title;
+    QString Filter;
+    QString Default_Suffix;
+};
+
+// The chosen path, or an empty text when the dialog was cancelled.
+using Save_Dialog_Function = std::function<QString(QWidget *parent, const Save_Dialog_Request &request)>;
+
+// A file dialog asking where to save. An existing file is replaced without
+// asking, as every export always did.
+QString Run_Save_Dialog(QWidget *parent, const Save_Dialog_Request &request);
+
+} // namespace telvo
