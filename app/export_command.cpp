@@ -159,7 +159,7 @@ Export_Outcome Run_Export(const Export_Request &request) {
                                   QStringLiteral("cannot write %1: %2").arg(request.Pdf_Output, error));
     }
     if (!request.Bmp_Output.isEmpty() &&
-        !Save_Chart_Bitmap(chart, Export_Chart_Size, request.Bmp_Output, &error))
+        !Save_Chart_File(chart, Export_Chart_Size, request.Bmp_Output, Chart_File_Format::Bmp, &error))
         return Export_Failure(Export_Not_Written,
                               QStringLiteral("cannot write %1: %2").arg(request.Bmp_Output, error));
     return {};

@@ -13,7 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -204,6 +207,9 @@ private slots:
     void renderer_stays_inside_target();
     void bitmap_saved();
     void bitmap_failure_reported();
+    void picture_format_of_name_data();
+    void picture_format_of_name();
+    void png_and_svg_saved();
     void widget_paints_and_reports_double_click();
 };
 
@@ -828,7 +834,7 @@ void Test_Charts::bitmap_saved() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.bmp"));
     QString error;
-    QVERIFY(Save_Chart_Bitmap(chart, QSize(640, 280), path, &error));
+    QVERIFY(Save_Chart_File(chart, QSize(640, 280), path, Chart_File_Format::Bmp, &error));
     QVERIFY(error.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -844,20 +850,94 @@ void Test_Charts::bitmap_failure_reported() {
     QTemporaryDir dir;
     QString error;
     const QString missing = dir.filePath(QStringLiteral("no such folder/chart.bmp"));
-    QVERIFY(!Save_Chart_Bitmap(Make_Samples().Day, QSize(300, 200), missing, &error));
+    QVERIFY(!Save_Chart_File(Make_Samples().Day, QSize(300, 200), missing, Chart_File_Format::Bmp, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(missing));
 
     // A directory in the way of the file is reported too, and stays as it was.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.bmp")));
     error.clear();
-    QVERIFY(!Save_Chart_Bitmap(Chart(), QSize(300, 200), dir.filePath(QStringLiteral("taken.bmp")), &error));
+    QVERIFY(!Save_Chart_File(Chart(), QSize(300, 200), dir.filePath(QStringLiteral("taken.bmp")),
+                             Chart_File_Format::Bmp, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("taken.bmp"))).isDir());
 
-    error.clear();
-    QVERIFY(!Save_Bitmap(QImage(), dir.filePath(QStringLiteral("empty.bmp")), &error));
-    QVERIFY(!error.isEmpty());
+    // A picture of no size is refused in every format before the file is touched.
+    for (const Chart_File_Format format :
+         {Chart_File_Format::Bmp, Chart_File_Format::Png, Chart_File_Format::Svg}) {
+        error.clear();
+        QVERIFY(
+            !Save_Chart_File(Chart(), QSize(0, 0), dir.filePath(QStringLiteral("empty")), format, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("empty"))));
+    }
+}
+
+void Test_Charts::picture_format_of_name_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("format"); // -1: none
+
+    QTest::newRow("bmp") << "/tmp/chart.bmp" << static_cast<int>(Chart_File_Format::Bmp);
+    QTest::newRow("upper-case PNG") << "chart.PNG" << static_cast<int>(Chart_File_Format::Png);
+    QTest::newRow("svg after dots") << "week.10.2024.svg" << static_cast<int>(Chart_File_Format::Svg);
+    QTest::newRow("no extension") << "chart" << -1;
+    QTest::newRow("other extension") << "chart.jpg" << -1;
+    QTest::newRow("extension of the folder only") << "charts.png/chart" << -1;
+}
+
+void Test_Charts::picture_format_of_name() {
+    QFETCH(QString, path);
+    QFETCH(int, format);
+    const std::optional<Chart_File_Format> found = Chart_Format_Of_Path(path);
+    QCOMPARE(found ? static_cast<int>(*found) : -1, format);
+}
+
+// PNG and SVG are drawn by the bitmap's renderer: the PNG holds the bitmap's
+// very pixels, the SVG keeps the titles and legend as text.
+void Test_Charts::png_and_svg_saved() {
+    const Chart chart = Make_Samples().Week;
+    const QSize size(640, 280);
+    QTemporaryDir dir;
+    QString error;
+
+    const QString png = dir.filePath(QStringLiteral("week.png"));
+    QVERIFY(Save_Chart_File(chart, size, png, Chart_File_Format::Png, &error));
+    QImageReader png_reader(png);
+    QCOMPARE(png_reader.format(), QByteArray("png"));
+    const QImage read = png_reader.read();
+    QVERIFY2(!read.isNull(), qPrintable(png_reader.errorString()));
+    QCOMPARE(read.convertToFormat(QImage::Format_RGB32), Chart_Image(chart, size));
+
+    const QString svg = dir.filePath(QStringLiteral("week.svg"));
+    QVERIFY(Save_Chart_File(chart, size, svg, Chart_File_Format::Svg, &error));
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), size));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList shown = chart.Title;
+    for (const Chart_Series &series : chart.Series) {
+        if (series.Listed_In_Legend && !series.Title.trimmed().isEmpty())
+            shown += series.Title;
+    }
+    QVERIFY(shown.size() > 2);
+    const QRegularExpression text_element(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    QStringList texts;
+    for (const QRegularExpressionMatch &match : text_element.globalMatch(text))
+        texts += match.captured(1).trimmed();
+    for (const QString &title : shown)
+        QVERIFY2(texts.contains(title.toHtmlEscaped()), qPrintable(title));
+
+    // Drawn, the SVG shows the chart's colours where the bitmap does.
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("week.png"), QStringLiteral("week.svg")}));
 }
 
 void Test_Charts::widget_paints_and_reports_double_click() {

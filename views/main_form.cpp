@@ -244,13 +244,17 @@ void TMain_Form::Export_Table_Dialog(View_Tab &tab) {
 }
 
 void TMain_Form::Save_Chart_Dialog(const Chart_Widget *chart) {
-    const QString path =
-        Save_Dialog(this, {Data.Texts.Lang_Save_Graph, QStringLiteral("Bitmap files (*.bmp *.BMP)"),
-                           QStringLiteral("bmp")});
+    // A bitmap unless the name asks for another picture type.
+    const QString path = Save_Dialog(this, {Data.Texts.Lang_Save_Graph,
+                                            QStringLiteral("Bitmap files (*.bmp *.BMP);;"
+                                                           "PNG pictures (*.png *.PNG);;"
+                                                           "SVG drawings (*.svg *.SVG)"),
+                                            QStringLiteral("bmp")});
     if (path.isEmpty())
         return;
     QString error;
-    if (!Save_Chart_Bitmap(chart->chart(), chart->size(), path, &error))
+    const Chart_File_Format format = Chart_Format_Of_Path(path).value_or(Chart_File_Format::Bmp);
+    if (!Save_Chart_File(chart->chart(), chart->size(), path, format, &error))
         Report_Write_Failure(path, error);
 }
 
