@@ -2,6 +2,7 @@
 
 #include "export_options.h"
 
+#include "charts/chart_image.h"
 #include "data/calendar.h"
 #include "data/model.h"
 #include "output/view_description.h"
@@ -17,6 +18,7 @@ constexpr int First_Year = 1900;
 constexpr int Last_Year = 9998;
 
 const QString Scan_Command = QStringLiteral("scan");
+const QString Series_Command = QStringLiteral("series");
 
 const View_Description *View_Named(const QString &name) {
     for (const View_Description *view : View_Descriptions()) {
@@ -46,6 +48,16 @@ bool Number_Year_Argument(const QString &text, int highest, int &number, int &ye
     return number >= 1 && number <= highest && Year_Allowed(year);
 }
 
+// A text of one digit from lowest to highest; none for any other text.
+std::optional<int> Digit_Argument(const QString &text, int lowest, int highest) {
+    if (text.size() != 1)
+        return std::nullopt;
+    const int digit = text[0].unicode() - u'0';
+    if (digit < lowest || digit > highest)
+        return std::nullopt;
+    return digit;
+}
+
 QString Quoted(const QString &text) {
     return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
@@ -69,11 +81,12 @@ std::optional<Export_Row> Row_Argument(const QString &text, Row_Page page, QStri
     row.Device = text.mid(first + 1, last - first - 1);
 
     if (!zone.isEmpty()) {
-        if (zone.size() != 1 || zone[0] < QLatin1Char('0') || zone[0] > QLatin1Char('5')) {
+        const std::optional<int> index = Digit_Argument(zone, 0, Zones_Per_Device - 1);
+        if (!index) {
             *error = QStringLiteral("--row %1: zone %2 is not 0..5").arg(Quoted(text), Quoted(zone));
             return std::nullopt;
         }
-        row.Zone = zone.toInt();
+        row.Zone = *index;
     }
 
     if (period.isEmpty())
@@ -167,14 +180,23 @@ QString Repeated_Option(const QCommandLineParser &parser) {
     return {};
 }
 
-std::optional<Export_Command> Scan_Arguments(const QCommandLineParser &parser, QString *error) {
-    const QStringList positional = parser.positionalArguments();
+// False, with the message, when an option given does not apply to the
+// command (uses: the Export_Use bits of the command; what: its name).
+bool Options_Apply(const QCommandLineParser &parser, unsigned uses, const QString &what, QString *error) {
     for (const Export_Option &option : Export_Options()) {
-        if (parser.isSet(option.Names.first())) {
-            *error = QStringLiteral("%1 does not apply to scan").arg(Option_Spelling(option.Names.first()));
-            return std::nullopt;
+        if ((option.Uses & uses) == 0 && parser.isSet(option.Names.first())) {
+            *error =
+                QStringLiteral("%1 does not apply to %2").arg(Option_Spelling(option.Names.first()), what);
+            return false;
         }
     }
+    return true;
+}
+
+std::optional<Export_Command> Scan_Arguments(const QCommandLineParser &parser, QString *error) {
+    const QStringList positional = parser.positionalArguments();
+    if (!Options_Apply(parser, Use_None, Scan_Command, error))
+        return std::nullopt;
     if (positional.size() < 2) {
         *error = QStringLiteral("missing DIR (telvo-export scan DIR)");
         return std::nullopt;
@@ -215,10 +237,13 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
         return std::nullopt;
     }
     request.View_Kind = view->Kind;
+    if (!Options_Apply(parser, Use_Views, QStringLiteral("the %1 view").arg(positional[0]), error))
+        return std::nullopt;
     request.Output = parser.value(QStringLiteral("o"));
     request.Settings_Path = parser.value(QStringLiteral("settings"));
     request.Pdf_Output = parser.value(QStringLiteral("pdf"));
     request.Bmp_Output = parser.value(QStringLiteral("bmp"));
+    request.Chart_Output = parser.value(QStringLiteral("chart"));
     request.Comment = parser.value(QStringLiteral("comment"));
     const auto given = [&](const char *name) { return parser.isSet(QLatin1String(name)); };
 
@@ -230,12 +255,18 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
         *error = QStringLiteral("--bmp needs a file name");
         return std::nullopt;
     }
-    if (request.Output.isEmpty() && request.Pdf_Output.isEmpty() && request.Bmp_Output.isEmpty()) {
-        *error = QStringLiteral("missing -o FILE (or --pdf FILE or --bmp FILE)");
+    if (given("chart") && !Chart_Format_Of_Path(request.Chart_Output)) {
+        *error =
+            QStringLiteral("--chart %1 does not end in .png, .svg or .bmp").arg(Quoted(request.Chart_Output));
+        return std::nullopt;
+    }
+    const QStringList outputs = {request.Output, request.Pdf_Output, request.Bmp_Output,
+                                 request.Chart_Output};
+    if (outputs.count(QString()) == outputs.size()) {
+        *error = QStringLiteral("missing -o FILE (or --pdf FILE, --chart FILE or --bmp FILE)");
         return std::nullopt;
     }
     // "-" is standard output, which can carry one file only.
-    const QStringList outputs = {request.Output, request.Pdf_Output, request.Bmp_Output};
     if (outputs.count(QStringLiteral("-")) > 1) {
         *error = QStringLiteral("only one of -o, --pdf and --bmp can be - (standard output)");
         return std::nullopt;
@@ -259,14 +290,17 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
             *error = QStringLiteral("--location applies to the statistics view only");
             return std::nullopt;
         }
-        if (location.size() != 1 || location[0] < QLatin1Char('1') || location[0] > QLatin1Char('5')) {
+        const std::optional<int> slot = Digit_Argument(location, 1, Device_Slots);
+        if (!slot) {
             *error = QStringLiteral("--location %1 is not 1..5").arg(Quoted(location));
             return std::nullopt;
         }
-        request.Location = location.toInt();
+        request.Location = *slot;
     }
-    if (!view->Fill_Chart && !request.Bmp_Output.isEmpty()) {
-        *error = QStringLiteral("--bmp does not apply to the %1 view (it has no chart)").arg(view->Name);
+    if (!view->Fill_Chart && (!request.Bmp_Output.isEmpty() || !request.Chart_Output.isEmpty())) {
+        *error = QStringLiteral("%1 does not apply to the %2 view (it has no chart)")
+                     .arg(request.Bmp_Output.isEmpty() ? QStringLiteral("--chart") : QStringLiteral("--bmp"),
+                          view->Name);
         return std::nullopt;
     }
     if (given("comment")) {
@@ -298,6 +332,101 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
     return request;
 }
 
+// A date option of series: given, and a date.
+std::optional<QDate> Series_Date(const QCommandLineParser &parser, const QString &name, QString *error) {
+    if (!parser.isSet(name)) {
+        *error = QStringLiteral("missing --%1 DD-MM-YYYY (series needs --from and --to)").arg(name);
+        return std::nullopt;
+    }
+    const QString text = parser.value(name);
+    const QDate date = Date_Argument(text);
+    if (!date.isValid()) {
+        *error = QStringLiteral("--%1 %2 is not a date DD-MM-YYYY (%3)").arg(name, Quoted(text), Years());
+        return std::nullopt;
+    }
+    return date;
+}
+
+std::optional<Series_Export_Request> Series_Arguments(const QCommandLineParser &parser, QString *error) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        *error =
+            QStringLiteral("unexpected argument %1 (series takes options only)").arg(Quoted(positional[1]));
+        return std::nullopt;
+    }
+    if (!Options_Apply(parser, Use_Series, Series_Command, error))
+        return std::nullopt;
+    const QString repeated = Repeated_Option(parser);
+    if (!repeated.isEmpty()) {
+        *error = QStringLiteral("%1 is given more than once").arg(repeated);
+        return std::nullopt;
+    }
+
+    Series_Export_Request request;
+    request.Output = parser.value(QStringLiteral("o"));
+    if (request.Output.isEmpty()) {
+        *error = QStringLiteral("missing -o FILE (- for standard output)");
+        return std::nullopt;
+    }
+    request.Settings_Path = parser.value(QStringLiteral("settings"));
+    if (parser.isSet(QStringLiteral("settings")) && request.Settings_Path.isEmpty()) {
+        *error = QStringLiteral("--settings needs a file name");
+        return std::nullopt;
+    }
+    const std::optional<QDate> from = Series_Date(parser, QStringLiteral("from"), error);
+    if (!from)
+        return std::nullopt;
+    const std::optional<QDate> to = Series_Date(parser, QStringLiteral("to"), error);
+    if (!to)
+        return std::nullopt;
+    if (*from > *to) {
+        *error = QStringLiteral("--from %1 is after --to %2").arg(Date_Text(*from), Date_Text(*to));
+        return std::nullopt;
+    }
+    request.Series.From = *from;
+    request.Series.To = *to;
+
+    if (parser.isSet(QStringLiteral("zone"))) {
+        const QString zone = parser.value(QStringLiteral("zone"));
+        const std::optional<int> index = Digit_Argument(zone, 0, Zones_Per_Device - 1);
+        if (!index) {
+            *error = QStringLiteral("--zone %1 is not 0..5").arg(Quoted(zone));
+            return std::nullopt;
+        }
+        request.Series.Zone = *index;
+    }
+    if (parser.isSet(QStringLiteral("step"))) {
+        const QString step = parser.value(QStringLiteral("step"));
+        const std::optional<Series_Step> known = Series_Step_Of_Name(step);
+        if (!known) {
+            *error =
+                QStringLiteral("--step %1 is not %2").arg(Quoted(step), Joined_With_Or(Series_Step_Names()));
+            return std::nullopt;
+        }
+        request.Series.Step = *known;
+    }
+    if (parser.isSet(QStringLiteral("format"))) {
+        const QString format = parser.value(QStringLiteral("format"));
+        const std::optional<Series_Format> known = Series_Format_Of_Name(format);
+        if (!known) {
+            *error = QStringLiteral("--format %1 is not %2")
+                         .arg(Quoted(format), Joined_With_Or(Series_Format_Names()));
+            return std::nullopt;
+        }
+        request.Format = *known;
+    }
+    // A device named twice is written once.
+    for (const QString &device : parser.values(QStringLiteral("device"))) {
+        if (device.isEmpty()) {
+            *error = QStringLiteral("--device needs a device name");
+            return std::nullopt;
+        }
+        if (!request.Series.Devices.contains(device))
+            request.Series.Devices += device;
+    }
+    return request;
+}
+
 } // namespace
 
 std::optional<Export_Command> Parse_Export_Arguments(const QStringList &arguments, QDate system_today,
@@ -323,6 +452,14 @@ std::optional<Export_Command> Parse_Export_Arguments(const QStringList &argument
     }
     if (parser.positionalArguments().value(0) == Scan_Command)
         return Scan_Arguments(parser, error);
+    if (parser.positionalArguments().value(0) == Series_Command) {
+        std::optional<Series_Export_Request> series = Series_Arguments(parser, error);
+        if (!series)
+            return std::nullopt;
+        command.Action = Export_Action::Export_Series;
+        command.Series = std::move(*series);
+        return command;
+    }
     std::optional<Export_Request> request = View_Arguments(parser, system_today, error);
     if (!request)
         return std::nullopt;

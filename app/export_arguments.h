@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/series.h"
+#include "output/series_text.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -25,19 +28,30 @@ struct Export_Request {
     QDate Today;
     QList<Export_Row> Rows;
     int Location = 1;
-    QString Output;     // the EXP file ("-": standard output); empty: none
-    QString Pdf_Output; // the view's report as a PDF file ("-": standard output); empty: none
-    QString Bmp_Output; // the view's chart as a bitmap ("-": standard output); empty: none
-    QString Comment;    // printed under the report's comments heading
+    QString Output;       // the EXP file ("-": standard output); empty: none
+    QString Pdf_Output;   // the view's report as a PDF file ("-": standard output); empty: none
+    QString Bmp_Output;   // the view's chart as a bitmap ("-": standard output); empty: none
+    QString Chart_Output; // the view's chart in the format of its extension; empty: none
+    QString Comment;      // printed under the report's comments heading
+};
+
+// telvo-export series: the series of the devices named (none: every named
+// device of the settings) into a file.
+struct Series_Export_Request {
+    QString Settings_Path; // empty: the default settings location
+    Series_Request Series;
+    Series_Format Format = Series_Format::Csv;
+    QString Output; // "-": standard output
 };
 
 // What a command line of telvo-export asks for.
-enum class Export_Action { Export_View, Scan_Folder, Show_Help, Show_Version };
+enum class Export_Action { Export_View, Export_Series, Scan_Folder, Show_Help, Show_Version };
 
 struct Export_Command {
     Export_Action Action = Export_Action::Export_View;
-    Export_Request Request; // Export_View: the checked request
-    QString Folder;         // Scan_Folder: the folder to scan
+    Export_Request Request;       // Export_View: the checked request
+    Series_Export_Request Series; // Export_Series: the checked request
+    QString Folder;               // Scan_Folder: the folder to scan
 };
 
 // Reads the arguments of telvo-export (without the program name); an option's

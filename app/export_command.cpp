@@ -1,7 +1,9 @@
 #include "export_command.h"
 
 #include "export_help.h"
+#include "export_settings.h"
 #include "scan_command.h"
+#include "series_command.h"
 
 #include "charts/chart_image.h"
 #include "data/calendar.h"
@@ -11,33 +13,14 @@
 #include "output/report_renderer.h"
 #include "output/view_description.h"
 #include "settings/language_tables.h"
-#include "settings/settings_io.h"
-#include "settings/settings_store.h"
 #include "telvo_version.h"
 
-#include <QFileInfo>
-
 #include <array>
+#include <utility>
 
 namespace telvo {
 
 namespace {
-
-// The store to start from. An explicitly named file has to exist; the default
-// location may be missing (every value its default). A settings file that
-// cannot be read stops the export: its values would silently be the defaults.
-bool Open_Settings(const Export_Request &request, const Settings_Store &store, Export_Outcome &failure) {
-    QString error = store.Load_Error();
-    if (error.isEmpty() && !request.Settings_Path.isEmpty() && !QFileInfo::exists(store.Path()))
-        error = QStringLiteral("no such file");
-    if (error.isEmpty())
-        return true;
-    failure = Export_Failure(Export_Bad_Arguments,
-                             request.Settings_Path.isEmpty()
-                                 ? QStringLiteral("cannot read settings %1: %2").arg(store.Path(), error)
-                                 : QStringLiteral("--settings '%1': %2").arg(request.Settings_Path, error));
-    return false;
-}
 
 // Stores a row's date or period as the picker of its page does.
 void Store_Period(Model &model, Row_Page page, int r, const Export_Row &row) {
@@ -124,15 +107,10 @@ Export_Outcome Run_Export(const Export_Request &request) {
     if (!view)
         return Export_Failure(Export_Bad_Arguments,
                               QStringLiteral("no view has the kind %1").arg(request.View_Kind));
-    Settings_Store store(request.Settings_Path.isEmpty() ? Settings_Store::Default_Path()
-                                                         : request.Settings_Path);
-    Export_Outcome failure;
-    if (!Open_Settings(request, store, failure))
-        return failure;
-
     Model model;
-    Set_Device_Keys(model);
-    Load_Settings(model, store);
+    Export_Outcome failure;
+    if (!Load_Export_Settings(request.Settings_Path, model, failure))
+        return failure;
     Set_Language_Texts(model);
     model.Statistics_Location = request.Location;
     model.Printer_Index = -1;
@@ -158,10 +136,15 @@ Export_Outcome Run_Export(const Export_Request &request) {
             return Export_Failure(Export_Not_Written,
                                   QStringLiteral("cannot write %1: %2").arg(request.Pdf_Output, error));
     }
-    if (!request.Bmp_Output.isEmpty() &&
-        !Save_Chart_File(chart, Export_Chart_Size, request.Bmp_Output, Chart_File_Format::Bmp, &error))
-        return Export_Failure(Export_Not_Written,
-                              QStringLiteral("cannot write %1: %2").arg(request.Bmp_Output, error));
+    // A --bmp file is a bitmap whatever its name; a --chart file is of the type its extension names.
+    const std::array<std::pair<QString, Chart_File_Format>, 2> chart_files = {{
+        {request.Bmp_Output, Chart_File_Format::Bmp},
+        {request.Chart_Output, Chart_Format_Of_Path(request.Chart_Output).value_or(Chart_File_Format::Bmp)},
+    }};
+    for (const auto &[path, format] : chart_files) {
+        if (!path.isEmpty() && !Save_Chart_File(chart, Export_Chart_Size, path, format, &error))
+            return Export_Failure(Export_Not_Written, QStringLiteral("cannot write %1: %2").arg(path, error));
+    }
     return {};
 }
 
@@ -173,6 +156,8 @@ Export_Outcome Run_Export_Command(const Export_Command &command) {
         return {Export_Succeeded, {}, QByteArray("telvo-export ") + Telvo_Version + '\n'};
     case Export_Action::Scan_Folder:
         return Run_Scan(command.Folder);
+    case Export_Action::Export_Series:
+        return Run_Series(command.Series);
     case Export_Action::Export_View:
         break;
     }

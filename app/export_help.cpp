@@ -3,6 +3,7 @@
 #include "export_options.h"
 
 #include "data/device_scan.h"
+#include "output/series_text.h"
 #include "output/view_description.h"
 
 namespace telvo {
@@ -48,11 +49,13 @@ QString Export_Help_Text() {
     // before, so the views, rows, scan and exit status come before the options.
     return QStringLiteral("Usage: telvo-export VIEW [OPTION]... -o FILE\n"
                           "  or:  telvo-export VIEW [OPTION]... --pdf FILE\n"
+                          "  or:  telvo-export series --from DATE --to DATE [OPTION]... -o FILE\n"
                           "  or:  telvo-export scan DIR\n"
                           "Compute a view of the day files of people-counting devices as Telvo View\n"
                           "does, and write its table as an EXP file (the bytes of the main window's\n"
-                          "export), its printed report as a PDF file or its chart as a bitmap; or list\n"
-                          "the devices whose day files lie in a folder.\n"
+                          "export), its printed report as a PDF file or its chart as a picture; write\n"
+                          "the counts of devices as a series for analysis tools; or list the devices\n"
+                          "whose day files lie in a folder.\n"
                           "\n"
                           "Views:\n"
                           "%1"
@@ -76,6 +79,27 @@ QString Export_Help_Text() {
                           "  channels_in   the odd (incoming) channels, joined by \";\", that counted\n"
                           "                anything in the device's newest %3 day files\n"
                           "\n"
+                          "Series:\n"
+                          "  series  write one line per device and step, from the day of --from to the\n"
+                          "          day of --to (DATE: DD-MM-YYYY), as CSV (UTF-8 without a byte-order\n"
+                          "          mark, LF line ends, RFC 4180 quoting) under the header line\n"
+                          "  %4\n"
+                          "          or as JSON (--format json): an array of objects, one a line, with\n"
+                          "          the same fields. The devices follow each other, each in time order;\n"
+                          "          a week or month that the range cuts starts or ends with the range.\n"
+                          "  device             the device name of the settings\n"
+                          "  device_id          its number, as in the names of its day files\n"
+                          "  zone               the zone, 0 (Total) to 5\n"
+                          "  start              the step's first moment in local time, 2026-03-14T08:30\n"
+                          "  end                the moment after the step (the next step's start)\n"
+                          "  week               the week number of start, as the week settings count\n"
+                          "  in                 the zone's incoming count, added up as the week and\n"
+                          "                     month views add it\n"
+                          "  out                the count of the outgoing channels paired with them\n"
+                          "  days               the days the step covers (1 for halfhour and hour)\n"
+                          "  days_without_data  the days of the step without a day file that holds\n"
+                          "                     counts: missing, empty, unreadable or still to come\n"
+                          "\n"
                           "Exit status:\n"
                           "  0   success\n"
                           "  1   an output could not be written\n"
@@ -92,9 +116,12 @@ QString Export_Help_Text() {
                           "\n"
                           "Examples:\n"
                           "  telvo-export week --row \"04-03-2024|Main Entrance|0\" -o week.exp\n"
+                          "  telvo-export series --from 01-01-2026 --to 31-12-2026 --step month \\\n"
+                          "      -o months.csv\n"
                           "  telvo-export scan /srv/counting/data > devices.csv\n")
         .arg(Views_List(), Options_List())
-        .arg(Scan_Total_Files);
+        .arg(Scan_Total_Files)
+        .arg(QString::fromLatin1(Series_Csv_Header()));
 }
 
 } // namespace telvo

@@ -35,10 +35,11 @@ int main(int argc, char *argv[]) {
     const std::optional<telvo::Export_Command> command =
         telvo::Parse_Export_Arguments(arguments, QDate::currentDate(), &error);
 
-    // Reports and bitmaps are drawn, which needs the Gui application; it runs
+    // Reports and charts are drawn, which needs the Gui application; it runs
     // off screen, so the exporter needs no display. Everything else goes without it.
     const bool draws = command && command->Action == telvo::Export_Action::Export_View &&
-                       (!command->Request.Pdf_Output.isEmpty() || !command->Request.Bmp_Output.isEmpty());
+                       (!command->Request.Pdf_Output.isEmpty() || !command->Request.Bmp_Output.isEmpty() ||
+                        !command->Request.Chart_Output.isEmpty());
     if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> application =

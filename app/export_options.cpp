@@ -8,10 +8,14 @@ const QList<Export_Option> &Export_Options() {
     static const QList<Export_Option> options = {
         {{QStringLiteral("o")},
          QStringLiteral("FILE"),
-         QStringLiteral("write the view's table to FILE as EXP")},
+         QStringLiteral("write the EXP table, or the series, to FILE"),
+         Use_Views | Use_Series},
         {{QStringLiteral("pdf")},
          QStringLiteral("FILE"),
          QStringLiteral("write the view's printed report to FILE as PDF")},
+        {{QStringLiteral("chart")},
+         QStringLiteral("FILE"),
+         QStringLiteral("write the view's chart to FILE: .png, .svg or .bmp")},
         {{QStringLiteral("bmp")},
          QStringLiteral("FILE"),
          QStringLiteral("write the view's chart to FILE as a bitmap")},
@@ -21,6 +25,7 @@ const QList<Export_Option> &Export_Options() {
         {{QStringLiteral("row")},
          QStringLiteral("PERIOD|DEVICE|ZONE"),
          QStringLiteral("fill the next row, at most five (see Rows)"),
+         Use_Views,
          true},
         {{QStringLiteral("location")},
          QStringLiteral("K"),
@@ -28,21 +33,56 @@ const QList<Export_Option> &Export_Options() {
         {{QStringLiteral("today")},
          QStringLiteral("DD-MM-YYYY"),
          QStringLiteral("take this date as today (default: the system date)")},
+        {{QStringLiteral("from")},
+         QStringLiteral("DD-MM-YYYY"),
+         QStringLiteral("series: the first day"),
+         Use_Series},
+        {{QStringLiteral("to")},
+         QStringLiteral("DD-MM-YYYY"),
+         QStringLiteral("series: the last day"),
+         Use_Series},
+        {{QStringLiteral("device")},
+         QStringLiteral("NAME"),
+         QStringLiteral("series: a device by name, repeatable (default: all)"),
+         Use_Series,
+         true},
+        {{QStringLiteral("zone")},
+         QStringLiteral("K"),
+         QStringLiteral("series: zone 0 (Total, the default) to 5"),
+         Use_Series},
+        {{QStringLiteral("step")},
+         QStringLiteral("STEP"),
+         QStringLiteral("series: halfhour, hour, day (default), week, month"),
+         Use_Series},
+        {{QStringLiteral("format")},
+         QStringLiteral("FORMAT"),
+         QStringLiteral("series: csv (the default) or json"),
+         Use_Series},
         {{QStringLiteral("settings")},
          QStringLiteral("FILE"),
-         QStringLiteral("read the settings from FILE instead of the default")},
-        {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("show this help and exit")},
-        {{QStringLiteral("version")}, {}, QStringLiteral("show the version and exit")},
+         QStringLiteral("read the settings from FILE instead of the default"),
+         Use_Views | Use_Series},
+        {{QStringLiteral("h"), QStringLiteral("help")},
+         {},
+         QStringLiteral("show this help and exit"),
+         Use_None},
+        {{QStringLiteral("version")}, {}, QStringLiteral("show the version and exit"), Use_None},
     };
     return options;
+}
+
+QString Joined_With_Or(QStringList names) {
+    if (names.size() < 2)
+        return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 QString Export_View_Names() {
     QStringList names;
     for (const View_Description *view : View_Descriptions())
         names += view->Name;
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return Joined_With_Or(names);
 }
 
 QString Option_Spelling(const QString &name) {

@@ -79,6 +79,19 @@ std::int32_t Zone_Day_Total(const Model &model, int zone, const ID_Record &recor
     return total;
 }
 
+Zone_Slot_Counts Zone_Slot_Totals(const Model &model, int zone, const ID_Record &record) {
+    const Channel_List channels = Selected_Channels(record, zone);
+    Zone_Slot_Counts counts;
+    for (int s = 1; s <= Half_Hour_Slots; ++s) {
+        const auto &slot = model.Half_Hour_Table[s].Counts.Items;
+        for (const std::size_t index : channels) {
+            counts.In[s] += slot[index];
+            counts.Out[s] += slot[Partner(index)];
+        }
+    }
+    return counts;
+}
+
 void Zone_In_Out(Model &model, int zone, Day_Result &row, const ID_Record &record) {
     const Channel_List channels = Selected_Channels(record, zone);
     if (model.Enable_Day_Tab1 && model.Enable_Day_Balance)

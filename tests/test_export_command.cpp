@@ -234,15 +234,37 @@ private slots:
     // a terminal of 80 columns (help2man makes the manual page from it).
     void help_lists_everything() {
         const QString help = QString::fromUtf8(Run_Export_Command({"--help"}, QDate(2024, 3, 15)).Output);
-        for (const char *item :
-             {"day", "week", "weekqf", "month", "quarter", "statistics", "-o FILE", "--pdf FILE",
-              "--bmp FILE", "--comment TEXT", "--row PERIOD|DEVICE|ZONE", "--location K",
-              "--today DD-MM-YYYY", "--settings FILE", "-h, --help", "--version", "scan DIR"}) {
+        for (const char *item : {"day",
+                                 "week",
+                                 "weekqf",
+                                 "month",
+                                 "quarter",
+                                 "statistics",
+                                 "-o FILE",
+                                 "--pdf FILE",
+                                 "--bmp FILE",
+                                 "--comment TEXT",
+                                 "--row PERIOD|DEVICE|ZONE",
+                                 "--location K",
+                                 "--today DD-MM-YYYY",
+                                 "--settings FILE",
+                                 "-h, --help",
+                                 "--version",
+                                 "scan DIR",
+                                 "--chart FILE",
+                                 "--from DD-MM-YYYY",
+                                 "--to DD-MM-YYYY",
+                                 "--device NAME",
+                                 "--zone K",
+                                 "--step STEP",
+                                 "--format FORMAT",
+                                 "series",
+                                 "days_without_data"}) {
             const QRegularExpression listed("^  " + QRegularExpression::escape(item) + "  +\\S",
                                             QRegularExpression::MultilineOption);
             QVERIFY2(help.contains(listed), item);
         }
-        for (const char *heading : {"Views:", "Options:", "Exit status:", "Examples:"})
+        for (const char *heading : {"Views:", "Series:", "Options:", "Exit status:", "Examples:"})
             QVERIFY2(help.contains(QLatin1Char('\n') + heading + QLatin1Char('\n')), heading);
         for (const QString &line : help.split('\n'))
             QVERIFY2(line.size() < 80, qPrintable(line));
@@ -299,6 +321,26 @@ private slots:
         QVERIFY2(content.contains("Door 3 closed on Tuesday"), qPrintable(content));
     }
 
+    // --chart writes the chart in the format its extension names.
+    void chart_by_extension_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("PNG") << "week.png" << QByteArray("\x89PNG");
+        QTest::newRow("SVG") << "week.SVG" << QByteArray("<?xml");
+        QTest::newRow("bitmap") << "week.bmp" << QByteArray("BM");
+    }
+
+    void chart_by_extension() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        const QString path = Dir.filePath(name);
+        const Export_Outcome outcome = Run_Export_Command(
+            {"week", "--settings", Settings_Path, "--row", "05-03-2024|Shop|0", "--chart", path},
+            QDate(2024, 3, 15));
+        QCOMPARE(outcome.Message, QString());
+        QVERIFY(Read(path).startsWith(start));
+    }
+
     void statistics_report_without_exp() {
         const QString pdf = Dir.filePath("statistics.pdf");
         QCOMPARE(Run_Export_Command(
@@ -312,26 +354,36 @@ private slots:
     // On a full file system every output fails with the system's reason and
     // the earlier file stays whole.
     void full_disk_keeps_earlier_outputs_data() {
+        QTest::addColumn<QStringList>("command");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("name");
-        QTest::newRow("EXP") << "-o"
+        const QStringList week = {"week", "--settings", Settings_Path, "--row", "05-03-2024|Shop|0"};
+        QTest::newRow("EXP") << week << "-o"
                              << "week.exp";
-        QTest::newRow("PDF") << "--pdf"
+        QTest::newRow("PDF") << week << "--pdf"
                              << "week.pdf";
-        QTest::newRow("bitmap") << "--bmp"
+        QTest::newRow("bitmap") << week << "--bmp"
                                 << "week.bmp";
+        QTest::newRow("PNG chart") << week << "--chart"
+                                   << "week.png";
+        QTest::newRow("SVG chart") << week << "--chart"
+                                   << "week.svg";
+        QTest::newRow("series") << QStringList{"series", "--settings", Settings_Path, "--from",  "01-01-2024",
+                                               "--to",   "31-12-2024", "--step",      "halfhour"}
+                                << "-o"
+                                << "year.csv";
     }
 
     void full_disk_keeps_earlier_outputs() {
+        QFETCH(QStringList, command);
         QFETCH(QString, option);
         QFETCH(QString, name);
         const QByteArray earlier = "an earlier, good file";
         Full_Folder full;
         QVERIFY(full.Put(name, earlier));
         full.Fill();
-        const Export_Outcome outcome = Run_Export_Command(
-            {"week", "--settings", Settings_Path, "--row", "05-03-2024|Shop|0", option, full.File(name)},
-            QDate(2024, 3, 15));
+        const Export_Outcome outcome =
+            Run_Export_Command(command + QStringList{option, full.File(name)}, QDate(2024, 3, 15));
         QCOMPARE(outcome.Exit_Status, Export_Not_Written);
         const QString reason = QString::fromLocal8Bit(strerror(full.Is_Tmpfs() ? ENOSPC : EFBIG));
         QCOMPARE(outcome.Message, "telvo-export: cannot write " + full.File(name) + ": " + reason);

@@ -64,6 +64,20 @@ private slots:
         Fill_Table(model, cells);
         QCOMPARE(Zone_Day_Total(model, 2, Record_With_Zone(2, channels)), expected);
         QCOMPARE(Table_Cells(model), cells);
+
+        // Per half hour, unbalanced and in 32 bits, the slots add up to the
+        // day total; out takes the partner of each selected channel.
+        const Zone_Slot_Counts counts = Zone_Slot_Totals(model, 2, Record_With_Zone(2, channels));
+        std::int64_t in = 0;
+        for (int s = 1; s <= Half_Hour_Slots; ++s) {
+            in += counts.In[s];
+            std::int32_t out = 0;
+            for (const int channel : channels)
+                out += model.Half_Hour_Table[s].Counts[channel % 2 == 1 ? channel + 1 : channel - 1];
+            QCOMPARE(counts.Out[s], out);
+        }
+        QCOMPARE(in, expected);
+        QCOMPARE(Table_Cells(model), cells);
     }
 
     void Largest_Day_Total() {

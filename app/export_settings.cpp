@@ -1,0 +1,27 @@
+#include "export_settings.h"
+
+#include "settings/settings_io.h"
+#include "settings/settings_store.h"
+
+#include <QFileInfo>
+
+namespace telvo {
+
+bool Load_Export_Settings(const QString &settings_path, Model &model, Export_Outcome &failure) {
+    const Settings_Store store(settings_path.isEmpty() ? Settings_Store::Default_Path() : settings_path);
+    QString error = store.Load_Error();
+    if (error.isEmpty() && !settings_path.isEmpty() && !QFileInfo::exists(store.Path()))
+        error = QStringLiteral("no such file");
+    if (!error.isEmpty()) {
+        failure = Export_Failure(Export_Bad_Arguments,
+                                 settings_path.isEmpty()
+                                     ? QStringLiteral("cannot read settings %1: %2").arg(store.Path(), error)
+                                     : QStringLiteral("--settings '%1': %2").arg(settings_path, error));
+        return false;
+    }
+    Set_Device_Keys(model);
+    Load_Settings(model, store);
+    return true;
+}
+
+} // namespace telvo

@@ -1,0 +1,176 @@
+#include "series_text.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace telvo {
+
+namespace {
+
+// The fields of a line, in order: the CSV header and the JSON keys.
+constexpr std::array<const char *, 10> Field_Names = {
+    "device", "device_id", "zone", "start", "end", "week", "in", "out", "days", "days_without_data"};
+
+const std::array<std::pair<Series_Format, const char *>, 2> Format_Names = {{
+    {Series_Format::Csv, "csv"},
+    {Series_Format::Json, "json"},
+}};
+
+void Append_Number(QByteArray &bytes, long long value) {
+    std::array<char, 24> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    bytes.append(digits.data(), result.ptr - digits.data());
+}
+
+void Append_Digits(QByteArray &bytes, int value, int width) {
+    std::array<char, 4> digits{};
+    for (int i = width - 1; i >= 0; --i) {
+        digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    bytes.append(digits.data(), width);
+}
+
+// "2026-03-14T08:30": the local time, as the day files count it.
+QByteArray Iso_Time(const Series_Time &time) {
+    QByteArray text;
+    text.reserve(16);
+    Append_Digits(text, time.Date.year(), 4);
+    text += '-';
+    Append_Digits(text, time.Date.month(), 2);
+    text += '-';
+    Append_Digits(text, time.Date.day(), 2);
+    text += 'T';
+    Append_Digits(text, time.Minute / 60, 2);
+    text += ':';
+    Append_Digits(text, time.Minute % 60, 2);
+    return text;
+}
+
+// RFC 4180: a field holding a comma, a quote or a line end is quoted, with
+// its quotes doubled.
+void Append_Csv_Text(QByteArray &bytes, const QByteArray &text) {
+    bool plain = true;
+    for (const char c : text)
+        plain = plain && c != ',' && c != '"' && c != '\n' && c != '\r';
+    if (plain) {
+        bytes += text;
+        return;
+    }
+    bytes += '"';
+    for (const char c : text) {
+        if (c == '"')
+            bytes += '"';
+        bytes += c;
+    }
+    bytes += '"';
+}
+
+void Append_Json_Text(QByteArray &bytes, const QByteArray &text) {
+    bytes += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            bytes += '\\';
+            bytes += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char hex[] = "0123456789abcdef";
+            bytes += "\\u00";
+            bytes += hex[(c >> 4) & 0xf];
+            bytes += hex[c & 0xf];
+        } else {
+            bytes += c;
+        }
+    }
+    bytes += '"';
+}
+
+} // namespace
+
+QString Series_Format_Name(Series_Format format) {
+    for (const auto &[known, name] : Format_Names) {
+        if (known == format)
+            return QString::fromLatin1(name);
+    }
+    return {};
+}
+
+std::optional<Series_Format> Series_Format_Of_Name(const QString &name) {
+    for (const auto &[format, known] : Format_Names) {
+        if (name == QLatin1String(known))
+            return format;
+    }
+    return std::nullopt;
+}
+
+QStringList Series_Format_Names() {
+    QStringList names;
+    for (const auto &format_name : Format_Names)
+        names += QString::fromLatin1(format_name.second);
+    return names;
+}
+
+QByteArray Series_Csv_Header() {
+    QByteArray header;
+    for (const char *name : Field_Names) {
+        if (!header.isEmpty())
+            header += ',';
+        header += name;
+    }
+    return header;
+}
+
+void Series_Text::Append_Opening(QByteArray &bytes) const {
+    if (m_format == Series_Format::Json)
+        bytes += '[';
+    else
+        bytes += Series_Csv_Header() + '\n';
+}
+
+void Series_Text::Append_Line(QByteArray &bytes, const Series_Line &line) {
+    const bool json = m_format == Series_Format::Json;
+    std::size_t field = 0;
+    const auto begin_field = [&] {
+        if (json) {
+            bytes += field == 0 ? "{\"" : ",\"";
+            bytes += Field_Names[field];
+            bytes += "\":";
+        } else if (field > 0) {
+            bytes += ',';
+        }
+        ++field;
+    };
+    const auto text = [&](const QByteArray &value) {
+        begin_field();
+        if (json)
+            Append_Json_Text(bytes, value);
+        else
+            Append_Csv_Text(bytes, value);
+    };
+    const auto number = [&](long long value) {
+        begin_field();
+        Append_Number(bytes, value);
+    };
+
+    if (json)
+        bytes += m_first_line ? "\n" : ",\n";
+    m_first_line = false;
+    text(line.Device.toUtf8());
+    number(line.Device_ID);
+    number(line.Zone);
+    text(Iso_Time(line.Start));
+    text(Iso_Time(line.End));
+    number(line.Week);
+    number(line.In);
+    number(line.Out);
+    number(line.Days);
+    number(line.Days_Without_Data);
+    bytes += json ? "}" : "\n";
+}
+
+void Series_Text::Append_Closing(QByteArray &bytes) const {
+    if (m_format == Series_Format::Json)
+        bytes += m_first_line ? "]\n" : "\n]\n";
+}
+
+} // namespace telvo
