@@ -23,29 +23,12 @@ void Append_Number(QByteArray &bytes, long long value) {
     bytes.append(digits.data(), result.ptr - digits.data());
 }
 
-void Append_Digits(QByteArray &bytes, int value, int width) {
-    std::array<char, 4> digits{};
+// The digits of value, zero-padded to the width, into text.
+void Put_Digits(char *text, int value, int width) {
     for (int i = width - 1; i >= 0; --i) {
-        digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+        text[i] = static_cast<char>('0' + value % 10);
         value /= 10;
     }
-    bytes.append(digits.data(), width);
-}
-
-// "2026-03-14T08:30": the local time, as the day files count it.
-QByteArray Iso_Time(const Series_Time &time) {
-    QByteArray text;
-    text.reserve(16);
-    Append_Digits(text, time.Date.year(), 4);
-    text += '-';
-    Append_Digits(text, time.Date.month(), 2);
-    text += '-';
-    Append_Digits(text, time.Date.day(), 2);
-    text += 'T';
-    Append_Digits(text, time.Minute / 60, 2);
-    text += ':';
-    Append_Digits(text, time.Minute % 60, 2);
-    return text;
 }
 
 // RFC 4180: a field holding a comma, a quote or a line end is quoted, with
@@ -127,8 +110,43 @@ void Series_Text::Append_Opening(QByteArray &bytes) const {
         bytes += Series_Csv_Header() + '\n';
 }
 
+// "2026-03-14T08:30": the local time, as the day files count it.
+void Series_Text::Append_Time(QByteArray &bytes, Kept_Date &kept, const Series_Time &time) {
+    if (kept.Date != time.Date) {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        time.Date.getDate(&year, &month, &day);
+        Put_Digits(kept.Text.data(), year, 4);
+        kept.Text[4] = '-';
+        Put_Digits(kept.Text.data() + 5, month, 2);
+        kept.Text[7] = '-';
+        Put_Digits(kept.Text.data() + 8, day, 2);
+        kept.Date = time.Date;
+    }
+    std::array<char, 6> clock{'T'};
+    Put_Digits(clock.data() + 1, time.Minute / 60, 2);
+    clock[3] = ':';
+    Put_Digits(clock.data() + 4, time.Minute % 60, 2);
+    const bool json = m_format == Series_Format::Json;
+    if (json)
+        bytes += '"';
+    bytes.append(kept.Text.data(), static_cast<qsizetype>(kept.Text.size()));
+    bytes.append(clock.data(), static_cast<qsizetype>(clock.size()));
+    if (json)
+        bytes += '"';
+}
+
 void Series_Text::Append_Line(QByteArray &bytes, const Series_Line &line) {
     const bool json = m_format == Series_Format::Json;
+    if (m_device_field.isEmpty() || line.Device != m_device) {
+        m_device = line.Device;
+        m_device_field.clear();
+        if (json)
+            Append_Json_Text(m_device_field, m_device.toUtf8());
+        else
+            Append_Csv_Text(m_device_field, m_device.toUtf8());
+    }
     std::size_t field = 0;
     const auto begin_field = [&] {
         if (json) {
@@ -140,13 +158,6 @@ void Series_Text::Append_Line(QByteArray &bytes, const Series_Line &line) {
         }
         ++field;
     };
-    const auto text = [&](const QByteArray &value) {
-        begin_field();
-        if (json)
-            Append_Json_Text(bytes, value);
-        else
-            Append_Csv_Text(bytes, value);
-    };
     const auto number = [&](long long value) {
         begin_field();
         Append_Number(bytes, value);
@@ -155,11 +166,14 @@ void Series_Text::Append_Line(QByteArray &bytes, const Series_Line &line) {
     if (json)
         bytes += m_first_line ? "\n" : ",\n";
     m_first_line = false;
-    text(line.Device.toUtf8());
+    begin_field();
+    bytes += m_device_field;
     number(line.Device_ID);
     number(line.Zone);
-    text(Iso_Time(line.Start));
-    text(Iso_Time(line.End));
+    begin_field();
+    Append_Time(bytes, m_dates[0], line.Start);
+    begin_field();
+    Append_Time(bytes, m_dates[1], line.End);
     number(line.Week);
     number(line.In);
     number(line.Out);

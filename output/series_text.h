@@ -3,9 +3,11 @@
 #include "data/series.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace telvo {
@@ -35,8 +37,20 @@ public:
     void Append_Closing(QByteArray &bytes) const;
 
 private:
+    // A series writes the same device and the same day many times over: their
+    // texts are made once and kept while they stay the same.
+    struct Kept_Date {
+        QDate Date;
+        std::array<char, 10> Text{}; // "2026-03-14"
+    };
+
     Series_Format m_format;
     bool m_first_line = true;
+    QString m_device;
+    QByteArray m_device_field;        // quoted as the format quotes it
+    std::array<Kept_Date, 2> m_dates; // of start and end
+
+    void Append_Time(QByteArray &bytes, Kept_Date &kept, const Series_Time &time);
 };
 
 } // namespace telvo
