@@ -1,10 +1,12 @@
 // telvo-bench: times the views that read many day files against the bare cost
 // of reading the same files' bytes, on a generated data set of one device with
 // 64 channels and 96 records a day over 27 months; and the scan of a folder of
-// 100,000 day files against listing its names and reading the files it reads.
+// 100,000 day files against listing its names and reading the files it reads;
+// and a year of half hours of five devices written as a series.
 
 #include "bench_timing.h"
 #include "scan_folder.h"
+#include "series_set.h"
 
 #include "data/calendar.h"
 #include "data/day_file.h"
@@ -12,6 +14,7 @@
 #include "data/month_view.h"
 #include "data/quarter_view.h"
 #include "data/statistics_view.h"
+#include "output/series_export.h"
 #include "tools/demo_data.h"
 
 #include <QCommandLineParser>
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace telvo;
@@ -104,6 +108,21 @@ QStringList Set_Month_Rows(Model &model, Row_Selections &rows) {
     }
     return paths;
 }
+
+// Counts what is written to it and keeps nothing: the series without a file.
+class Counting_Device : public QIODevice {
+public:
+    std::int64_t Bytes = 0;
+    std::int64_t Lines = 0;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override {
+        Bytes += size;
+        Lines += std::count(data, data + size, '\n');
+        return size;
+    }
+};
 
 void Report(QTextStream &out, const char *name, qsizetype files, double megabytes, Timing floor,
             Timing view) {
@@ -222,6 +241,31 @@ int main(int argc, char *argv[]) {
     Report(out, "scan of a folder", scan_folder.Files, static_cast<double>(bytes) / 1e6, scan_floor,
            scan_time);
 
+    Model series_model;
+    Series_Set series_set;
+    if (!Write_Series_Set(dir.filePath(QStringLiteral("series")), series_model, series_set, &error)) {
+        std::fprintf(stderr, "telvo-bench: cannot write the series data: %s\n", qPrintable(error));
+        return 1;
+    }
+    const Timing series_floor = floor_of(series_set.Read_Paths);
+    const double series_megabytes = static_cast<double>(bytes) / 1e6;
+    Counting_Device counted;
+    const Timing series = Measure(
+        [&] {
+            counted.close();
+            counted.Bytes = 0;
+            counted.Lines = 0;
+            counted.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+            Write_Series(counted, series_model, series_set.Request, Series_Format::Csv);
+        },
+        runs);
+    Report(out, "series, 5 devices", series_set.Read_Paths.size(), series_megabytes, series_floor, series);
+    const QString series_file = dir.filePath(QStringLiteral("series.csv"));
+    const Timing series_written = Measure(
+        [&] { Export_Series(series_file, series_model, series_set.Request, Series_Format::Csv); }, runs);
+    Report(out, "same, into a file", series_set.Read_Paths.size(), series_megabytes, series_floor,
+           series_written);
+
     std::int64_t statistics_total = 0;
     for (int w = 1; w <= 53; ++w)
         statistics_total += model.Statistics_Weeks.This_Year[w] + model.Statistics_Weeks.Last_Year[w];
@@ -233,7 +277,11 @@ int main(int argc, char *argv[]) {
         << scan.Devices.value(0).Files << " files and " << scan.Devices.value(0).Channels_In.size()
         << " counting incoming channels of device 1, of which " << scan_folder.Read_Paths.size()
         << " files read\n"
+        << "Series: " << counted.Lines - 1 << " lines of half hours, "
+        << QString::number(static_cast<double>(counted.Bytes) / 1e6, 'f', 1) << " MB\n"
         << "Target (best statistics time within 2x the best floor and under 60 ms): "
-        << (met ? "met" : "missed") << '\n';
+        << (met ? "met" : "missed") << '\n'
+        << "Target (the series into a file in under a second): "
+        << (series_written.Best < 1000.0 ? "met" : "missed") << '\n';
     return 0;
 }

@@ -12,7 +12,7 @@ packages=(
     g++
     qt6-base-dev
     qt6-base-dev-tools
-    qt6-svg-dev         # the SVG icon file is drawn with QSvgGenerator
+    qt6-svg-dev         # SVG charts and the SVG icon file are drawn with QSvgGenerator
     libgl-dev           # Qt's CMake package looks for OpenGL
     fonts-liberation2   # metric-compatible stand-ins for Arial and Courier New
     xvfb                # the four below are for looking at windows and PDFs
