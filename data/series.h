@@ -51,7 +51,8 @@ struct Series_Line {
     std::int32_t In = 0;
     std::int32_t Out = 0;
     int Days = 0; // the days the step lies in
-    int Days_Without_Data = 0;
+    int Days_Without_Data =
+        0; // days whose file is not present with counts: empty, missing, unreadable, to come
 };
 
 // The names of the named device slots in slot order, each name once.

@@ -106,10 +106,12 @@ private slots:
         Days.Write_In_Out(7, QDate(2024, 3, 2), 20, 20);
         Days.Write_In_Out(7, QDate(2024, 3, 3), 40, 0);
         Days.Write_In_Out(7, QDate(2024, 3, 4), 80, 1);
+        // A folder where the day file should be: a day that cannot be read.
+        QVERIFY(QDir(Days.Dir()).mkdir(QStringLiteral("DF240306.007")));
     }
 
-    // Lines of a day or more, cut to the range: a day without a file or
-    // without records is a day without data.
+    // Lines of a day or more, cut to the range: a day without a file, without
+    // records or that cannot be read is a day without data.
     void steps_data() {
         QTest::addColumn<Series_Request>("request");
         QTest::addColumn<bool>("sunday_first");
@@ -120,6 +122,11 @@ private slots:
             << QStringList{"Shop,7,0,2024-02-28T00:00,2024-02-29T00:00,9,8,3,1,0",
                            "Shop,7,0,2024-02-29T00:00,2024-03-01T00:00,9,10,4,1,0",
                            "Shop,7,0,2024-03-01T00:00,2024-03-02T00:00,9,0,0,1,1"};
+        QTest::newRow("days with a missing and an unreadable file")
+            << Request("04-03-2024", "06-03-2024", Series_Step::Day) << false
+            << QStringList{"Shop,7,0,2024-03-04T00:00,2024-03-05T00:00,10,80,1,1,0",
+                           "Shop,7,0,2024-03-05T00:00,2024-03-06T00:00,10,0,0,1,1",
+                           "Shop,7,0,2024-03-06T00:00,2024-03-07T00:00,10,0,0,1,1"};
         QTest::newRow("Monday weeks over a year end")
             << Request("29-12-2023", "03-01-2024", Series_Step::Week) << false
             << QStringList{"Shop,7,0,2023-12-29T00:00,2024-01-01T00:00,52,3,1,3,1",
