@@ -37,7 +37,8 @@ void Check_Request(const Export_Request &request) {
     Check(request.Rows.size() <= 5, "more than five rows");
     Check(request.Location >= 1 && request.Location <= 5, "location");
     Check(request.Today.isValid(), "today");
-    Check(!request.Output.isEmpty() || !request.Pdf_Output.isEmpty() || !request.Bmp_Output.isEmpty(),
+    Check(!request.Output.isEmpty() || !request.Pdf_Output.isEmpty() || !request.Bmp_Output.isEmpty() ||
+              !request.Chart_Output.isEmpty(),
           "no output");
     for (const Export_Row &row : request.Rows) {
         Check(row.Zone >= -1 && row.Zone <= 5, "zone");
@@ -50,6 +51,16 @@ void Check_Request(const Export_Request &request) {
         else
             Check(row.Date.isValid(), "date");
     }
+}
+
+// A series asks for a range in order, a zone of 0..5, named devices and a file.
+void Check_Series(const Series_Export_Request &request) {
+    const Series_Request &series = request.Series;
+    Check(series.From.isValid() && series.To.isValid() && series.From <= series.To, "series range");
+    Check(series.Zone >= 0 && series.Zone <= 5, "series zone");
+    for (const QString &device : series.Devices)
+        Check(!device.isEmpty(), "empty device name");
+    Check(!request.Output.isEmpty(), "series without a file");
 }
 
 } // namespace
@@ -69,5 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A scan's folder may be any text: the scan reports one it cannot read.
     if (command->Action == Export_Action::Export_View)
         Check_Request(command->Request);
+    if (command->Action == Export_Action::Export_Series)
+        Check_Series(command->Series);
     return 0;
 }
