@@ -10,6 +10,7 @@
 
 #include "data/calendar.h"
 #include "data/day_file.h"
+#include "data/day_file_parser.h"
 #include "data/device_scan.h"
 #include "data/month_view.h"
 #include "data/quarter_view.h"
@@ -150,7 +151,18 @@ int main(int argc, char *argv[]) {
                                          QStringLiteral("Timed runs per task (default 15)."),
                                          QStringLiteral("N"), QStringLiteral("15"));
     parser.addOption(runs_option);
+    const QCommandLineOption parser_option(
+        QStringLiteral("parser"),
+        QStringLiteral("Parser of record values: %1 (default: the first vector parser).")
+            .arg(Day_File_Parsers().join(QStringLiteral(", "))),
+        QStringLiteral("NAME"));
+    parser.addOption(parser_option);
     parser.process(application);
+    if (parser.isSet(parser_option) && !Use_Day_File_Parser(parser.value(parser_option))) {
+        std::fprintf(stderr, "telvo-bench: --parser: not one of %s\n",
+                     qPrintable(Day_File_Parsers().join(QStringLiteral(", "))));
+        return 2;
+    }
     bool runs_ok = false;
     const int runs = parser.value(runs_option).toInt(&runs_ok);
     if (!runs_ok || runs < 1) {
@@ -181,7 +193,8 @@ int main(int argc, char *argv[]) {
     out << "Data set: " << files << " day files of one device (64 channels, 96 records a day), "
         << First_Day.toString(QStringLiteral("dd-MM-yyyy")) << " .. "
         << Last_Day.toString(QStringLiteral("dd-MM-yyyy")) << ", " << QString::number(all_megabytes, 'f', 1)
-        << " MB; times in ms, best and median of " << runs << " warm runs\n\n";
+        << " MB; parser " << Day_File_Parser() << "; times in ms, best and median of " << runs
+        << " warm runs\n\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
                .arg(QStringLiteral("task"), -24)
                .arg(QStringLiteral("files"), 6)

@@ -12,11 +12,14 @@ void Set_Device_Keys(Model &model) {
 }
 
 void Clear_Half_Hour_Table(Model &model) {
-    for (int s = 1; s <= Half_Hour_Slots; ++s) {
-        Half_Hour_Slot &slot = model.Half_Hour_Table[s];
-        slot.End_Minute = 30 * s;
-        slot.Counts.Fill(0);
-    }
+    // One copy of a cleared table: every view clears it once per day it reads.
+    static const Half_Hour_Table_Type cleared = [] {
+        Half_Hour_Table_Type table{};
+        for (int s = 1; s <= Half_Hour_Slots; ++s)
+            table[s].End_Minute = 30 * s;
+        return table;
+    }();
+    model.Half_Hour_Table = cleared;
 }
 
 void Reset_Day_Results(Model &model) {

@@ -12,6 +12,7 @@ packages=(
     g++
     qt6-base-dev
     qt6-base-dev-tools
+    libhwy-dev          # Highway: the vector parser of day files, one build for every instruction set
     qt6-svg-dev         # SVG charts and the SVG icon file are drawn with QSvgGenerator
     libgl-dev           # Qt's CMake package looks for OpenGL
     fonts-liberation2   # metric-compatible stand-ins for Arial and Courier New
