@@ -2,6 +2,7 @@
 #include "data/day_file.h"
 #include "data/regular_file.h"
 
+#include "day_file_generator.h"
 #include "day_file_reference.h"
 #include "full_folder.h"
 
@@ -63,53 +64,6 @@ bool Only_Slot_Holds(const Model &model, int slot, const Slot_Counts &expected) 
 
 bool Table_Is_Empty(const Model &model) {
     return Only_Slot_Holds(model, 1, {});
-}
-
-// A generated field of a record line. Digit fields are what the fastest
-// conversion takes; padded ones hold blanks and digits; any other field mixes
-// signs, hexadecimal prefixes, letters and other bytes, which send the line
-// through the full rule.
-enum class Field_Kind { Digits, Padded, Any };
-
-QByteArray Generated_Field(QRandomGenerator &random, Field_Kind kind) {
-    static const QByteArray pieces[] = {"-",  "+",  "$", "x",     "X",     "0x",         "0X",
-                                        " ",  "  ", "7", "65535", "65536", "4294967296", "fF",
-                                        "Ag", "z",  ".", "\t",    ";",     "\x80",       QByteArray(1, '\0')};
-    QByteArray field;
-    switch (kind) {
-    case Field_Kind::Digits:
-        for (int i = random.bounded(11); i > 0; --i)
-            field += char('0' + random.bounded(10));
-        break;
-    case Field_Kind::Padded:
-        field = QByteArray(random.bounded(5), ' ');
-        for (int i = random.bounded(9); i > 0; --i)
-            field += char('0' + random.bounded(10));
-        field += QByteArray(random.bounded(3), ' ');
-        break;
-    case Field_Kind::Any:
-        for (int i = random.bounded(5); i > 0; --i)
-            field += pieces[random.bounded(int(std::size(pieces)))];
-        break;
-    }
-    return field;
-}
-
-// A record line of one kind: the time of the slot's end (sometimes a
-// generated time text instead), then up to 70 fields.
-QByteArray Generated_Record(QRandomGenerator &random, int slot) {
-    QByteArray time = QByteArray::number(slot / 2).rightJustified(2, '0') + (slot % 2 ? ":30" : ":00");
-    if (random.bounded(10) == 0) {
-        time.clear();
-        for (int i = 0; i < 5; ++i)
-            time += "0123456789:-+ $x"[random.bounded(16)];
-    }
-    const auto kind = static_cast<Field_Kind>(random.bounded(3));
-    QByteArrayList fields;
-    for (int i = random.bounded(71); i > 0; --i)
-        fields.append(Generated_Field(
-            random, kind == Field_Kind::Any && random.bounded(2) ? Field_Kind::Digits : kind));
-    return Record(time, fields.join(','));
 }
 
 class Test_Day_File : public QObject {
