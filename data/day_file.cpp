@@ -8,10 +8,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace telvo {
 
@@ -64,6 +69,19 @@ QByteArray Lower_Case_Prefix(const QByteArray &path) {
     lower[name] = 'd';
     lower[name + 1] = 'f';
     return lower;
+}
+
+// A descriptor of the file at path when it is a regular file, else -1 (errno
+// ENOENT when there is none). Announcing must not open a FIFO or a device.
+int Open_Regular(const QByteArray &path) {
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return -1;
+    if (!S_ISREG(info.st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
 }
 
 // Reads the whole file into the buffer: Present when its bytes are there to
@@ -165,6 +183,23 @@ Day_Status Read_Day_File(Model &model, const QString &path) {
         status = Parse_Day_File(model, buffer.Data(), size);
     buffer.Shrink();
     return status;
+}
+
+void Announce_Day_Files(const QStringList &paths) {
+    for (const QString &path : paths) {
+        const QByteArray local = QFile::encodeName(path);
+        int fd = Open_Regular(local);
+        if (fd < 0 && errno == ENOENT) {
+            const QByteArray lower = Lower_Case_Prefix(local);
+            if (!lower.isEmpty())
+                fd = Open_Regular(lower);
+        }
+        if (fd < 0)
+            continue;
+        // The read-ahead it starts goes on after the descriptor is closed.
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        ::close(fd);
+    }
 }
 
 std::uint16_t Convert_Day_File_Value(const char *begin, const char *end) {

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,12 @@ QString Day_File_Name(std::uint16_t id_number, const ID_Record &record, QDate da
 // size it had when opened. When the name as given does not exist, the same name
 // with a lower-case "df" prefix is tried.
 Day_Status Read_Day_File(Model &model, const QString &path);
+
+// Tells the kernel that the day files at these paths (or their lower-case
+// "df" spellings) are about to be read, all at once, so that a cold disk
+// fetches them together while the reader still works on the first ones.
+// Only regular files are opened; names that do not exist are passed over.
+void Announce_Day_Files(const QStringList &paths);
 
 // Converts one field of a record line: blanks, sign, decimal or hexadecimal
 // ("$", "x", "X", "0x"), stopping at the first character that is not a digit.

@@ -38,6 +38,8 @@ void Collect_Month(Model &model, const Row_Selections &rows) {
             continue;
         const Row_Device device = Device_Of_Row(model, row.Device_Text);
         result.Days_In_Month = static_cast<std::uint8_t>(days);
+        const QDate first(result.Year, result.Month, 1);
+        Announce_Row_Days(device, first, first.addDays(days - 1));
         for (int d = 1; d <= days; ++d) {
             // 29 February of a century year that is no leap year has no file to read.
             const QDate date(result.Year, result.Month, d);

@@ -29,6 +29,7 @@ void Collect_Quarter(Model &model, const Row_Selections &rows) {
         if (!first.isValid() || !last.isValid())
             continue;
         const Row_Device device = Device_Of_Row(model, row.Device_Text);
+        Announce_Row_Days(device, first, last);
         const qint64 days = first.daysTo(last) + 1;
         std::int32_t week_sum = 0;
         int week = 0;

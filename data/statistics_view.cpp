@@ -59,6 +59,8 @@ QString Collect_Statistics(Model &model, int slot, QDate today) {
     Row_Device device;
     device.Number = model.ID_Numbers[slot];
     device.Record = model.ID_Records[slot];
+    Announce_Row_Days(device, First_Week_Day_At(model, year - 1, 1, 1),
+                      Last_Week_Day_At(model, year, 12, 31));
     Collect_Year(model, device, year - 1, model.Statistics_Weeks.Last_Year);
     // Days after today have no files yet and count 0.
     Collect_Year(model, device, year, model.Statistics_Weeks.This_Year);

@@ -13,6 +13,15 @@ Row_Device Device_Of_Row(const Model &model, const QString &device_text) {
     return device;
 }
 
+void Announce_Row_Days(const Row_Device &device, QDate first, QDate last) {
+    if (!first.isValid() || !last.isValid())
+        return;
+    QStringList paths;
+    for (QDate date = first; date <= last; date = date.addDays(1))
+        paths.append(Day_File_Name(device.Number, device.Record, date));
+    Announce_Day_Files(paths);
+}
+
 void Read_Row_Day(Model &model, const Row_Device &device, QDate date) {
     Read_Day_File(model, Day_File_Name(device.Number, device.Record, date));
 }

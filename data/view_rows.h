@@ -22,6 +22,10 @@ struct Row_Device {
 
 Row_Device Device_Of_Row(const Model &model, const QString &device_text);
 
+// Announces the device's day files from first to last to the kernel at
+// once, before a view reads them one by one; nothing for an invalid range.
+void Announce_Row_Days(const Row_Device &device, QDate first, QDate last);
+
 // Reads the device's day file of the date into Half_Hour_Table.
 void Read_Row_Day(Model &model, const Row_Device &device, QDate date);
 

@@ -374,9 +374,12 @@ private slots:
             << m_dir.filePath(QStringLiteral("previous.txt") + QChar(0) + "x") << missing;
     }
 
+    // Announcing a path first changes nothing; it opens no FIFO, which
+    // would block it.
     void Unusable_Paths() {
         QFETCH(QString, path);
         QFETCH(Day_Status, status);
+        Announce_Day_Files({path});
         QCOMPARE(Read_After_Data(path), status);
         QVERIFY(Table_Is_Empty(m_model));
         QVERIFY(m_model.Day_File_Header.isEmpty());
