@@ -19,8 +19,6 @@ namespace {
 // around the end date show whole weeks and months.
 constexpr qint64 Complete_Recent_Days = 35;
 
-constexpr int Benchmark_Interval = 15;
-
 Demo_Arguments Failure(const QString &message) {
     return {Demo_Command::Error, {}, message};
 }
@@ -116,7 +114,7 @@ bool Write_Demo_Data_Set(const Demo_Options &options, Demo_Summary &summary, QSt
 }
 
 int Write_Benchmark_Data_Set(const QString &dir, std::uint16_t id_number, QDate first, QDate last,
-                             std::uint64_t seed, QString *error) {
+                             std::uint64_t seed, QString *error, int interval_minutes) {
     if (!Make_Directory(dir, error))
         return -1;
     const Day_File_Format format{Channel_Count, 0, false, false};
@@ -125,8 +123,8 @@ int Write_Benchmark_Data_Set(const QString &dir, std::uint16_t id_number, QDate 
         Demo_Random random =
             Demo_Random::For({seed, id_number, static_cast<std::uint64_t>(date.toJulianDay())});
         Day_Counts counts;
-        counts.Interval_Minutes = Benchmark_Interval;
-        counts.Records.resize(24 * 60 / Benchmark_Interval);
+        counts.Interval_Minutes = interval_minutes;
+        counts.Records.resize(static_cast<std::size_t>(24 * 60 / interval_minutes));
         for (auto &record : counts.Records) {
             for (std::uint32_t &value : record) {
                 static constexpr std::uint32_t Ranges[][2] = {{0, 10}, {10, 90}, {100, 900}};

@@ -44,9 +44,10 @@ QString Demo_Settings_File_Name();
 bool Write_Demo_Data_Set(const Demo_Options &options, Demo_Summary &summary, QString *error);
 
 // Writes benchmark day files for one device into dir: one file per day from
-// first to last, 96 records a day (every 15 minutes) of 64 channels with
-// values of one to three digits. Returns the number of files, or -1 on failure.
+// first to last, a record every interval_minutes (96 a day by default) of 64
+// channels with values of one to three digits. Returns the number of files,
+// or -1 on failure.
 int Write_Benchmark_Data_Set(const QString &dir, std::uint16_t id_number, QDate first, QDate last,
-                             std::uint64_t seed, QString *error);
+                             std::uint64_t seed, QString *error, int interval_minutes = 15);
 
 } // namespace telvo
