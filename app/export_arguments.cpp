@@ -19,6 +19,7 @@ constexpr int Last_Year = 9998;
 
 const QString Scan_Command = QStringLiteral("scan");
 const QString Series_Command = QStringLiteral("series");
+const QString Health_Command = QStringLiteral("health");
 
 const View_Description *View_Named(const QString &name) {
     for (const View_Description *view : View_Descriptions()) {
@@ -211,6 +212,19 @@ std::optional<Export_Command> Scan_Arguments(const QCommandLineParser &parser, Q
     return command;
 }
 
+// The date --today gives, or the system's.
+std::optional<QDate> Today_Argument(const QCommandLineParser &parser, QDate system_today, QString *error) {
+    if (!parser.isSet(QStringLiteral("today")))
+        return system_today;
+    const QString text = parser.value(QStringLiteral("today"));
+    const QDate today = Date_Argument(text);
+    if (!today.isValid()) {
+        *error = QStringLiteral("--today %1 is not a date DD-MM-YYYY (%2)").arg(Quoted(text), Years());
+        return std::nullopt;
+    }
+    return today;
+}
+
 std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, QDate system_today,
                                              QString *error) {
     const QStringList positional = parser.positionalArguments();
@@ -230,7 +244,6 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
     }
 
     Export_Request request;
-    request.Today = system_today;
     const View_Description *view = View_Named(positional[0]);
     if (!view) {
         *error = QStringLiteral("unknown view %1 (%2)").arg(Quoted(positional[0]), Export_View_Names());
@@ -271,14 +284,10 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
         *error = QStringLiteral("only one of -o, --pdf and --bmp can be - (standard output)");
         return std::nullopt;
     }
-    if (given("today")) {
-        const QString today = parser.value(QStringLiteral("today"));
-        request.Today = Date_Argument(today);
-        if (!request.Today.isValid()) {
-            *error = QStringLiteral("--today %1 is not a date DD-MM-YYYY (%2)").arg(Quoted(today), Years());
-            return std::nullopt;
-        }
-    }
+    const std::optional<QDate> today = Today_Argument(parser, system_today, error);
+    if (!today)
+        return std::nullopt;
+    request.Today = *today;
     if (given("settings") && request.Settings_Path.isEmpty()) {
         *error = QStringLiteral("--settings needs a file name");
         return std::nullopt;
@@ -332,10 +341,11 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
     return request;
 }
 
-// A date option of series: given, and a date.
-std::optional<QDate> Series_Date(const QCommandLineParser &parser, const QString &name, QString *error) {
+// A date option of series and health (what): given, and a date.
+std::optional<QDate> Needed_Date(const QCommandLineParser &parser, const QString &name, const QString &what,
+                                 QString *error) {
     if (!parser.isSet(name)) {
-        *error = QStringLiteral("missing --%1 DD-MM-YYYY (series needs --from and --to)").arg(name);
+        *error = QStringLiteral("missing --%1 DD-MM-YYYY (%2 needs --from and --to)").arg(name, what);
         return std::nullopt;
     }
     const QString text = parser.value(name);
@@ -373,10 +383,10 @@ std::optional<Series_Export_Request> Series_Arguments(const QCommandLineParser &
         *error = QStringLiteral("--settings needs a file name");
         return std::nullopt;
     }
-    const std::optional<QDate> from = Series_Date(parser, QStringLiteral("from"), error);
+    const std::optional<QDate> from = Needed_Date(parser, QStringLiteral("from"), Series_Command, error);
     if (!from)
         return std::nullopt;
-    const std::optional<QDate> to = Series_Date(parser, QStringLiteral("to"), error);
+    const std::optional<QDate> to = Needed_Date(parser, QStringLiteral("to"), Series_Command, error);
     if (!to)
         return std::nullopt;
     if (*from > *to) {
@@ -427,6 +437,62 @@ std::optional<Series_Export_Request> Series_Arguments(const QCommandLineParser &
     return request;
 }
 
+std::optional<Health_Request> Health_Arguments(const QCommandLineParser &parser, QDate system_today,
+                                               QString *error) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        *error =
+            QStringLiteral("unexpected argument %1 (health takes options only)").arg(Quoted(positional[1]));
+        return std::nullopt;
+    }
+    if (!Options_Apply(parser, Use_Health, Health_Command, error))
+        return std::nullopt;
+    const QString repeated = Repeated_Option(parser);
+    if (!repeated.isEmpty()) {
+        *error = QStringLiteral("%1 is given more than once").arg(repeated);
+        return std::nullopt;
+    }
+    // Series takes several devices; health one.
+    if (parser.values(QStringLiteral("device")).size() > 1) {
+        *error = QStringLiteral("--device is given more than once (health takes one device)");
+        return std::nullopt;
+    }
+
+    Health_Request request;
+    request.Output = parser.value(QStringLiteral("o"));
+    if (request.Output.isEmpty()) {
+        *error = QStringLiteral("missing -o FILE (- for standard output)");
+        return std::nullopt;
+    }
+    request.Settings_Path = parser.value(QStringLiteral("settings"));
+    if (parser.isSet(QStringLiteral("settings")) && request.Settings_Path.isEmpty()) {
+        *error = QStringLiteral("--settings needs a file name");
+        return std::nullopt;
+    }
+    request.Device = parser.value(QStringLiteral("device"));
+    if (request.Device.isEmpty()) {
+        *error = QStringLiteral("missing --device NAME (health needs one device)");
+        return std::nullopt;
+    }
+    const std::optional<QDate> today = Today_Argument(parser, system_today, error);
+    if (!today)
+        return std::nullopt;
+    request.Today = *today;
+    const std::optional<QDate> from = Needed_Date(parser, QStringLiteral("from"), Health_Command, error);
+    if (!from)
+        return std::nullopt;
+    const std::optional<QDate> to = Needed_Date(parser, QStringLiteral("to"), Health_Command, error);
+    if (!to)
+        return std::nullopt;
+    if (*from > *to) {
+        *error = QStringLiteral("--from %1 is after --to %2").arg(Date_Text(*from), Date_Text(*to));
+        return std::nullopt;
+    }
+    request.From = *from;
+    request.To = *to;
+    return request;
+}
+
 } // namespace
 
 std::optional<Export_Command> Parse_Export_Arguments(const QStringList &arguments, QDate system_today,
@@ -458,6 +524,14 @@ std::optional<Export_Command> Parse_Export_Arguments(const QStringList &argument
             return std::nullopt;
         command.Action = Export_Action::Export_Series;
         command.Series = std::move(*series);
+        return command;
+    }
+    if (parser.positionalArguments().value(0) == Health_Command) {
+        std::optional<Health_Request> health = Health_Arguments(parser, system_today, error);
+        if (!health)
+            return std::nullopt;
+        command.Action = Export_Action::Device_Health;
+        command.Health = std::move(*health);
         return command;
     }
     std::optional<Export_Request> request = View_Arguments(parser, system_today, error);

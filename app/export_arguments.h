@@ -44,13 +44,24 @@ struct Series_Export_Request {
     QString Output; // "-": standard output
 };
 
+// telvo-export health: the data health of one device, day by day.
+struct Health_Request {
+    QString Settings_Path; // empty: the default settings location
+    QDate Today;
+    QString Device;
+    QDate From;
+    QDate To;
+    QString Output; // the CSV file ("-": standard output)
+};
+
 // What a command line of telvo-export asks for.
-enum class Export_Action { Export_View, Export_Series, Scan_Folder, Show_Help, Show_Version };
+enum class Export_Action { Export_View, Export_Series, Device_Health, Scan_Folder, Show_Help, Show_Version };
 
 struct Export_Command {
     Export_Action Action = Export_Action::Export_View;
     Export_Request Request;       // Export_View: the checked request
     Series_Export_Request Series; // Export_Series: the checked request
+    Health_Request Health;        // Device_Health: the checked request
     QString Folder;               // Scan_Folder: the folder to scan
 };
 

@@ -2,6 +2,7 @@
 
 #include "export_help.h"
 #include "export_settings.h"
+#include "health_command.h"
 #include "scan_command.h"
 #include "series_command.h"
 
@@ -158,6 +159,8 @@ Export_Outcome Run_Export_Command(const Export_Command &command) {
         return Run_Scan(command.Folder);
     case Export_Action::Export_Series:
         return Run_Series(command.Series);
+    case Export_Action::Device_Health:
+        return Run_Health(command.Health);
     case Export_Action::Export_View:
         break;
     }

@@ -6,9 +6,9 @@
 
 namespace telvo {
 
-// The commands an option applies to, as bits: a view, or series. The help
-// and the version apply to none, they stand alone.
-enum Export_Use : unsigned { Use_None = 0u, Use_Views = 1u, Use_Series = 2u };
+// The commands an option applies to, as bits: a view, series or health. The
+// help and the version apply to none, they stand alone.
+enum Export_Use : unsigned { Use_None = 0u, Use_Views = 1u, Use_Series = 2u, Use_Health = 4u };
 
 // An option of telvo-export, read by the parser and listed by the help.
 struct Export_Option {

@@ -63,6 +63,14 @@ void Check_Series(const Series_Export_Request &request) {
     Check(!request.Output.isEmpty(), "series without a file");
 }
 
+// A health check asks for one device, a range in order, a today and a file.
+void Check_Health(const Health_Request &request) {
+    Check(!request.Device.isEmpty(), "no device");
+    Check(request.From.isValid() && request.To.isValid() && request.From <= request.To, "range");
+    Check(request.Today.isValid(), "today");
+    Check(!request.Output.isEmpty(), "no output");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -82,5 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Check_Request(command->Request);
     if (command->Action == Export_Action::Export_Series)
         Check_Series(command->Series);
+    if (command->Action == Export_Action::Device_Health)
+        Check_Health(command->Health);
     return 0;
 }

@@ -1,9 +1,13 @@
 #include "day_file_fixture.h"
 
+#include "full_folder.h"
+
+#include "app/export_command.h"
 #include "data/device_health.h"
 #include "output/health_csv.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -16,6 +20,11 @@ namespace {
 constexpr std::uint16_t Number = 7;
 const QDate Today(2026, 3, 14);
 
+QByteArray Read(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class Test_Device_Health : public QObject {
@@ -23,6 +32,12 @@ class Test_Device_Health : public QObject {
 
 private:
     Day_File_Fixture Files;
+    QTemporaryDir Out;
+    QString Settings;
+
+    Export_Outcome Health(const QStringList &arguments) const {
+        return Run_Export_Command(QStringList{"health", "--settings", Settings} + arguments, Today);
+    }
 
     Model Shop() const {
         Model model;
@@ -51,6 +66,16 @@ private slots:
         Write_Day_File(Files.Dir() + "/df260314.007", "Telvo", {Record_Line(12, 0, {8, 7})});
         // 15-03 is still to come; 16-03 already has a file.
         Files.Write_In_Out(Number, QDate(2026, 3, 16), 4, 4);
+
+        // Slot 2 is the shop; slot 3 a device whose folder is gone. Open hours 7 to 22.
+        Settings = Out.filePath("settings.ini");
+        QFile file(Settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[ID2]\nID2=7\nID2_Name=Shop\nID2_Data_Dir=%1\nID2_Total=1,\n"
+                                  "[ID3]\nID3=8\nID3_Name=Gone\nID3_Data_Dir=%1/gone\n"
+                                  "[Print_Setting]\nFrom_Hour=7\nTo_Hour=22\n")
+                       .arg(Files.Dir())
+                       .toUtf8());
     }
 
     void days() {
@@ -127,6 +152,110 @@ private slots:
         Model model = Shop();
         QCOMPARE(Collect_Device_Health(model, "Shop", Today, Today, Today).Days.size(), 1);
         QVERIFY(Collect_Device_Health(model, "Shop", Today, Today.addDays(-1), Today).Days.isEmpty());
+    }
+
+    // telvo-export health reads the device, the hours and the dates from its
+    // arguments and settings; --today decides which days are still to come.
+    void command() {
+        const QString csv = Out.filePath("health.csv");
+        const Export_Outcome outcome = Health({"--device", "Shop", "--from", "13-03-2026", "--to",
+                                               "16-03-2026", "-o", csv, "--today", "15-03-2026"});
+        QCOMPARE(outcome.Exit_Status, Export_Succeeded);
+        QCOMPARE(outcome.Message, QString());
+        QCOMPARE(Read(csv), QByteArray("date,status,in,out,qf,outside_hours_in\n"
+                                       "2026-03-13,unreadable,0,0,0,0\n"
+                                       "2026-03-14,present,8,7,88,0\n"
+                                       "2026-03-15,missing,0,0,0,0\n"
+                                       "2026-03-16,present,4,4,100,0\n"));
+        // Open 7 to 22, the 09-03 counts 7 in after 22:00.
+        QVERIFY(Health({"--device=Shop", "--from=9-3-2026", "--to=9-3-2026", "-o", csv}).Message.isEmpty());
+        QCOMPARE(Read(csv).split('\n').value(1), QByteArray("2026-03-09,present,27,12,44,7"));
+    }
+
+    void directory_gone_is_told() {
+        const QString csv = Out.filePath("gone.csv");
+        const Export_Outcome outcome =
+            Health({"--device", "Gone", "--from", "13-03-2026", "--to", "16-03-2026", "-o", csv});
+        QCOMPARE(outcome.Exit_Status, Export_Succeeded);
+        QCOMPARE(outcome.Message,
+                 "telvo-export: Gone: data directory '" + Files.Dir() + "/gone': no such directory");
+        QCOMPARE(Read(csv), QByteArray("date,status,in,out,qf,outside_hours_in\n,no_directory,,,,\n"));
+    }
+
+    void bad_arguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+
+        const QString csv = Out.filePath("bad.csv");
+        const QStringList dates = {"--from", "01-03-2026", "--to", "31-03-2026"};
+        const QStringList shop = QStringList{"--device", "Shop", "-o", csv} + dates;
+
+        QTest::newRow("unknown device") << QStringList{"--device", "Cafe", "-o", csv} + dates
+                                        << "--device 'Cafe' is no device of the settings";
+        QTest::newRow("no device") << QStringList{"-o", csv} + dates << "missing --device NAME";
+        QTest::newRow("empty device")
+            << QStringList{"--device", "", "-o", csv} + dates << "missing --device NAME";
+        QTest::newRow("from after to")
+            << QStringList{"--device", "Shop", "-o", csv, "--from", "02-03-2026", "--to", "01-03-2026"}
+            << "--from 02-03-2026 is after --to 01-03-2026";
+        QTest::newRow("no from") << QStringList{"--device", "Shop", "-o", csv, "--to", "01-03-2026"}
+                                 << "missing --from DD-MM-YYYY";
+        QTest::newRow("no to") << QStringList{"--device", "Shop", "-o", csv, "--from", "01-03-2026"}
+                               << "missing --to DD-MM-YYYY";
+        QTest::newRow("not a date") << QStringList{"--device", "Shop",       "-o",   csv,
+                                                   "--from",   "2026-03-01", "--to", "01-03-2026"}
+                                    << "--from '2026-03-01' is not a date DD-MM-YYYY";
+        QTest::newRow("no -o") << QStringList{"--device", "Shop"} + dates << "missing -o FILE";
+        QTest::newRow("a view's option")
+            << shop + QStringList{"--row", "||"} << "--row does not apply to health";
+        QTest::newRow("two devices") << shop + QStringList{"--device", "Shop"}
+                                     << "--device is given more than once";
+        QTest::newRow("an argument") << shop + QStringList{"week"} << "unexpected argument 'week'";
+        QTest::newRow("bad today") << shop + QStringList{"--today", "x"} << "--today 'x' is not a date";
+    }
+
+    void bad_arguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QVERIFY(!QFile::exists(Out.filePath("bad.csv")));
+        const Export_Outcome outcome = Health(arguments);
+        QCOMPARE(outcome.Exit_Status, Export_Bad_Arguments);
+        QVERIFY2(outcome.Message.startsWith("telvo-export: ") && outcome.Message.contains(message),
+                 qPrintable(outcome.Message));
+        QVERIFY(!QFile::exists(Out.filePath("bad.csv")));
+    }
+
+    // The options of health belong to it alone.
+    void options_of_health_only() {
+        const Export_Outcome outcome =
+            Run_Export_Command({"week", "--from", "01-03-2026", "-o", Out.filePath("w.exp")}, Today);
+        QCOMPARE(outcome.Exit_Status, Export_Bad_Arguments);
+        QCOMPARE(outcome.Message, "telvo-export: --from does not apply to the week view");
+    }
+
+    void full_disk_keeps_the_earlier_file() {
+        const QByteArray earlier = "an earlier, good file";
+        Full_Folder full;
+        QVERIFY(full.Put("health.csv", earlier));
+        full.Fill();
+        const Export_Outcome outcome = Health({"--device", "Shop", "--from", "01-03-2026", "--to",
+                                               "31-03-2026", "-o", full.File("health.csv")});
+        QCOMPARE(outcome.Exit_Status, Export_Not_Written);
+        const QString reason = QString::fromLocal8Bit(strerror(full.Is_Tmpfs() ? ENOSPC : EFBIG));
+        QCOMPARE(outcome.Message, "telvo-export: cannot write " + full.File("health.csv") + ": " + reason);
+        QCOMPARE(Read(full.File("health.csv")), earlier);
+    }
+
+    void help_describes_health() {
+        const QString help = QString::fromUtf8(Run_Export_Command({"--help"}, Today).Output);
+        for (const char *item :
+             {"--device NAME", "--from DD-MM-YYYY", "--to DD-MM-YYYY", "outside_hours_in", "qf"}) {
+            const QRegularExpression listed("^  " + QRegularExpression::escape(item) + "  +\\S",
+                                            QRegularExpression::MultilineOption);
+            QVERIFY2(help.contains(listed), item);
+        }
+        QVERIFY(help.contains("\nHealth:\n"));
+        QVERIFY(help.contains("telvo-export health --device NAME"));
     }
 };
 

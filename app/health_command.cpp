@@ -1,0 +1,37 @@
+#include "health_command.h"
+
+#include "export_settings.h"
+
+#include "data/zone_list.h"
+#include "output/health_csv.h"
+
+namespace telvo {
+
+Export_Outcome Run_Health(const Health_Request &request) {
+    Model model;
+    Export_Outcome failure;
+    if (!Load_Export_Settings(request.Settings_Path, model, failure))
+        return failure;
+    if (!ID_List(model).contains(request.Device))
+        return Export_Failure(
+            Export_Bad_Arguments,
+            QStringLiteral("--device '%1' is no device of the settings").arg(request.Device));
+
+    const Device_Health health =
+        Collect_Device_Health(model, request.Device, request.From, request.To, request.Today);
+    QString error;
+    if (!Export_Device_Health(request.Output, health, &error))
+        return Export_Failure(Export_Not_Written,
+                              QStringLiteral("cannot write %1: %2").arg(request.Output, error));
+    if (health.Problem == Directory_Problem::None)
+        return {};
+    // Written, with the reason told on stderr as a failure's would be.
+    const QString reason = Directory_Problem_Text(health.Problem);
+    return Export_Failure(
+        Export_Succeeded,
+        health.Problem == Directory_Problem::Not_Set
+            ? QStringLiteral("%1: %2").arg(request.Device, reason)
+            : QStringLiteral("%1: data directory '%2': %3").arg(request.Device, health.Directory, reason));
+}
+
+} // namespace telvo
