@@ -8,7 +8,7 @@ const QList<Export_Option> &Export_Options() {
     static const QList<Export_Option> options = {
         {{QStringLiteral("o")},
          QStringLiteral("FILE"),
-         QStringLiteral("write the EXP table, the series or the health CSV to FILE"),
+         QStringLiteral("write the EXP table, series or health CSV to FILE"),
          Use_Views | Use_Series | Use_Health},
         {{QStringLiteral("pdf")},
          QStringLiteral("FILE"),

@@ -1,5 +1,7 @@
 #include "export_settings.h"
 
+#include "export_options.h"
+
 #include "settings/settings_io.h"
 #include "settings/settings_store.h"
 
@@ -22,6 +24,19 @@ bool Load_Export_Settings(const QString &settings_path, Model &model, Export_Out
     Set_Device_Keys(model);
     Load_Settings(model, store);
     return true;
+}
+
+std::optional<Export_Outcome> Unknown_Device(const QStringList &named, const QString &device) {
+    if (named.contains(device))
+        return std::nullopt;
+    if (named.isEmpty())
+        return Export_Failure(Export_Bad_Arguments, QStringLiteral("the settings name no device"));
+    QStringList quoted;
+    for (const QString &name : named)
+        quoted += QLatin1Char('\'') + name + QLatin1Char('\'');
+    return Export_Failure(Export_Bad_Arguments,
+                          QStringLiteral("--device '%1' is no device of the settings (%2)")
+                              .arg(device, Joined_With_Or(quoted)));
 }
 
 } // namespace telvo

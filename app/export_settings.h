@@ -5,6 +5,9 @@
 #include "data/model.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace telvo {
 
@@ -14,5 +17,9 @@ namespace telvo {
 // that cannot be read stops the export with a bad argument, as its values
 // would silently be the defaults.
 bool Load_Export_Settings(const QString &settings_path, Model &model, Export_Outcome &failure);
+
+// The bad argument of a --device that is none of the named devices, which
+// it lists; nothing when the device is one of them.
+std::optional<Export_Outcome> Unknown_Device(const QStringList &named, const QString &device);
 
 } // namespace telvo

@@ -2,7 +2,7 @@
 
 #include "export_settings.h"
 
-#include "data/zone_list.h"
+#include "data/series.h"
 #include "output/health_csv.h"
 
 namespace telvo {
@@ -12,10 +12,8 @@ Export_Outcome Run_Health(const Health_Request &request) {
     Export_Outcome failure;
     if (!Load_Export_Settings(request.Settings_Path, model, failure))
         return failure;
-    if (!ID_List(model).contains(request.Device))
-        return Export_Failure(
-            Export_Bad_Arguments,
-            QStringLiteral("--device '%1' is no device of the settings").arg(request.Device));
+    if (std::optional<Export_Outcome> unknown = Unknown_Device(Named_Devices(model), request.Device))
+        return *unknown;
 
     const Device_Health health =
         Collect_Device_Health(model, request.Device, request.From, request.To, request.Today);

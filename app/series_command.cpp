@@ -1,6 +1,5 @@
 #include "series_command.h"
 
-#include "export_options.h"
 #include "export_settings.h"
 
 #include "output/series_export.h"
@@ -20,14 +19,8 @@ Export_Outcome Run_Series(const Series_Export_Request &request) {
     if (series.Devices.isEmpty())
         series.Devices = named;
     for (const QString &device : series.Devices) {
-        if (!named.contains(device)) {
-            QStringList quoted;
-            for (const QString &name : named)
-                quoted += QLatin1Char('\'') + name + QLatin1Char('\'');
-            return Export_Failure(Export_Bad_Arguments,
-                                  QStringLiteral("--device '%1' is no device of the settings (%2)")
-                                      .arg(device, Joined_With_Or(quoted)));
-        }
+        if (std::optional<Export_Outcome> unknown = Unknown_Device(named, device))
+            return *unknown;
     }
 
     QString error;
