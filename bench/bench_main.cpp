@@ -12,6 +12,7 @@
 #include "data/calendar.h"
 #include "data/day_file.h"
 #include "data/day_file_parser.h"
+#include "data/day_range_reader.h"
 #include "data/device_scan.h"
 #include "data/month_view.h"
 #include "data/quarter_view.h"
@@ -158,7 +159,7 @@ void Time_Cold(QTextStream &out, const View_Task (&tasks)[3], int runs) {
                "needs root outside a container)\n";
         return;
     }
-    out << "\nCold (page cache emptied before each run), best and median of " << runs << " runs\n"
+    out << "\nCold (page cache emptied before each run, 2 readers), best and median of " << runs << " runs\n"
         << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                .arg(QStringLiteral("task"), -24)
                .arg(QStringLiteral("files"), 6)
@@ -286,19 +287,34 @@ int main(int argc, char *argv[]) {
         runs);
     Report(out, "Read_Day_File only", statistics_files.size(), statistics_megabytes, statistics_floor,
            read_only);
-    const Timing statistics = Measure([&] { Collect_Statistics(model, 1, Today); }, runs);
-    Report(out, "statistics (2025-2026)", statistics_files.size(), statistics_megabytes, statistics_floor,
-           statistics);
+    // Each view with one reading thread and with two; the two-thread figure
+    // counts for the targets. The processor time is that of this thread only.
+    const auto view_of = [&](const QString &name, qsizetype files, double megabytes, Timing floor,
+                             const std::function<void()> &task) {
+        Timing timing;
+        for (const int readers : {1, 2}) {
+            Set_Day_Readers(readers);
+            timing = Measure(task, runs);
+            Report(out,
+                   qPrintable(name +
+                              (readers == 1 ? QStringLiteral(", 1 reader") : QStringLiteral(", 2 readers"))),
+                   files, megabytes, floor, timing);
+        }
+        return timing;
+    };
+    const Timing statistics =
+        view_of(QStringLiteral("statistics"), statistics_files.size(), statistics_megabytes, statistics_floor,
+                [&] { Collect_Statistics(model, 1, Today); });
 
     const Timing quarter_floor = floor_of(quarter_files);
     const double quarter_megabytes = static_cast<double>(bytes) / 1e6;
-    const Timing quarter = Measure([&] { Collect_Quarter(model, rows); }, runs);
-    Report(out, "quarter view, 5 rows", quarter_files.size(), quarter_megabytes, quarter_floor, quarter);
+    view_of(QStringLiteral("quarter view"), quarter_files.size(), quarter_megabytes, quarter_floor,
+            [&] { Collect_Quarter(model, rows); });
 
     const Timing month_floor = floor_of(month_files);
     const double month_megabytes = static_cast<double>(bytes) / 1e6;
-    const Timing month = Measure([&] { Collect_Month(model, rows); }, runs);
-    Report(out, "month view, 5 rows", month_files.size(), month_megabytes, month_floor, month);
+    view_of(QStringLiteral("month view"), month_files.size(), month_megabytes, month_floor,
+            [&] { Collect_Month(model, rows); });
 
     const View_Task view_tasks[] = {
         {"statistics (2025-2026)", statistics_files, [&] { Collect_Statistics(model, 1, Today); }},

@@ -1,7 +1,10 @@
 #include "month_view.h"
 
+#include "day_range_reader.h"
 #include "text_functions.h"
 #include "view_rows.h"
+
+#include <algorithm>
 
 namespace telvo {
 
@@ -38,14 +41,14 @@ void Collect_Month(Model &model, const Row_Selections &rows) {
             continue;
         const Row_Device device = Device_Of_Row(model, row.Device_Text);
         result.Days_In_Month = static_cast<std::uint8_t>(days);
+        // 29 February of a century year that is no leap year has no file to
+        // read: only the month's real dates are.
         const QDate first(result.Year, result.Month, 1);
-        Announce_Row_Days(device, first, first.addDays(days - 1));
-        for (int d = 1; d <= days; ++d) {
-            // 29 February of a century year that is no leap year has no file to read.
-            const QDate date(result.Year, result.Month, d);
-            if (!date.isValid())
-                continue;
-            const std::int32_t visitors = Zone_Total_Of_Day(model, device, row.Zone_Index, date);
+        const int dates = std::min(days, first.daysInMonth());
+        Announce_Row_Days(device, first, first.addDays(dates - 1));
+        const Day_Range_Totals totals = Read_Day_Range(model, device, row.Zone_Index, first, dates);
+        for (int d = 1; d <= dates; ++d) {
+            const std::int32_t visitors = totals.Total[static_cast<std::size_t>(d - 1)];
             result.Day[d] = visitors;
             result.Total = Add_Wrapping(result.Total, visitors);
         }

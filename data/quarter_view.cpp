@@ -1,6 +1,7 @@
 #include "quarter_view.h"
 
 #include "calendar.h"
+#include "day_range_reader.h"
 #include "text_functions.h"
 #include "view_rows.h"
 
@@ -30,11 +31,12 @@ void Collect_Quarter(Model &model, const Row_Selections &rows) {
             continue;
         const Row_Device device = Device_Of_Row(model, row.Device_Text);
         Announce_Row_Days(device, first, last);
-        const qint64 days = first.daysTo(last) + 1;
+        const auto days = static_cast<int>(first.daysTo(last) + 1);
+        const Day_Range_Totals totals = Read_Day_Range(model, device, row.Zone_Index, first, days);
         std::int32_t week_sum = 0;
         int week = 0;
-        for (qint64 i = 0; i < days; ++i) {
-            const std::int32_t visitors = Zone_Total_Of_Day(model, device, row.Zone_Index, first.addDays(i));
+        for (int i = 0; i < days; ++i) {
+            const std::int32_t visitors = totals.Total[static_cast<std::size_t>(i)];
             week_sum = Add_Wrapping(week_sum, visitors);
             // Every day counts in the total, a 14th week that the table cannot show included.
             result.Total = Add_Wrapping(result.Total, visitors);

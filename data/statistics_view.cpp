@@ -1,6 +1,7 @@
 #include "statistics_view.h"
 
 #include "calendar.h"
+#include "day_range_reader.h"
 #include "text_functions.h"
 #include "view_rows.h"
 
@@ -24,12 +25,13 @@ void Collect_Year(Model &model, const Row_Device &device, int year,
     const QDate last = Last_Week_Day_At(model, year, 12, 31);
     if (!first.isValid() || !last.isValid())
         return;
-    const qint64 days = std::min<qint64>(first.daysTo(last) + 1, 7 * Statistics_Week_Count);
+    const auto days = static_cast<int>(std::min<qint64>(first.daysTo(last) + 1, 7 * Statistics_Week_Count));
+    const Day_Range_Totals totals = Read_Day_Range(model, device, 0, first, days);
     std::int32_t week_sum = 0;
-    for (qint64 i = 0; i < days; ++i) {
-        week_sum = Add_Wrapping(week_sum, Zone_Total_Of_Day(model, device, 0, first.addDays(i)));
+    for (int i = 0; i < days; ++i) {
+        week_sum = Add_Wrapping(week_sum, totals.Total[static_cast<std::size_t>(i)]);
         if (i % 7 == 6) {
-            weeks[static_cast<int>(i / 7) + 1] = week_sum;
+            weeks[i / 7 + 1] = week_sum;
             week_sum = 0;
         }
     }
