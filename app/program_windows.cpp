@@ -11,6 +11,7 @@
 #include "dialogs/password_change_form.h"
 #include "dialogs/password_dlg.h"
 #include "dialogs/period_select_form.h"
+#include "dialogs/series_export_form.h"
 #include "dialogs/setup_assistant_form.h"
 #include "dialogs/zone_edit_form.h"
 #include "views/main_form.h"
@@ -30,7 +31,8 @@ Program_Windows::Program_Windows(TMain_Form &main_form, Model &model, Settings_S
       Change_DayView_Form(new TChange_DayView_Form(model, store, &main_form)),
       Change_Pasword_Form(new TChange_Pasword_Form(model, store, &main_form)),
       Period_Select_Form(new TPeriod_Select_Form(model, &main_form)),
-      Setup_Assistant_Form(new TSetup_Assistant_Form(model, store, &main_form)) {
+      Setup_Assistant_Form(new TSetup_Assistant_Form(model, store, &main_form)),
+      Series_Export_Form(new TSeries_Export_Form(model, store, &main_form)) {
     Connect_Main_Form();
 }
 
@@ -44,6 +46,7 @@ void Program_Windows::Connect_Main_Form() {
     connect(PasswordDlg, &TPasswordDlg::accessGranted, this, &Program_Windows::Open_Protected_Window);
     connect(main_form, &TMain_Form::aboutToClose, this, &Program_Windows::Close_Open_Windows);
     connect(main_form, &TMain_Form::setupRequested, Setup_Assistant_Form, &TSetup_Assistant_Form::Open);
+    connect(main_form, &TMain_Form::seriesExportRequested, Series_Export_Form, &TSeries_Export_Form::Open);
 
     // A picker's OK: the row shows its new text and takes the device and zone of the row above.
     connect(Calender_Form, &TCalender_Form::selectionStored, main_form, [main_form](Row_Page page, int row) {
@@ -104,10 +107,11 @@ void Program_Windows::Open_Protected_Window(int action) {
 }
 
 void Program_Windows::Close_Open_Windows() {
-    QWidget *const windows[] = {
-        Language_Form,        ID_Edit_Form,       Zone_Edit_Form,      AboutBox_Form, Directory_Select_Form,
-        Edit_Graph_Name_Form, Calender_Form,      Month_Select_Form,   PasswordDlg,   Change_DayView_Form,
-        Change_Pasword_Form,  Period_Select_Form, Setup_Assistant_Form};
+    QWidget *const windows[] = {Language_Form,        ID_Edit_Form,          Zone_Edit_Form,
+                                AboutBox_Form,        Directory_Select_Form, Edit_Graph_Name_Form,
+                                Calender_Form,        Month_Select_Form,     PasswordDlg,
+                                Change_DayView_Form,  Change_Pasword_Form,   Period_Select_Form,
+                                Setup_Assistant_Form, Series_Export_Form};
     for (QWidget *window : windows) {
         if (window->isVisible())
             window->close();

@@ -19,6 +19,7 @@ class TMain_Form;
 class TMonth_Select_Form;
 class TPasswordDlg;
 class TPeriod_Select_Form;
+class TSeries_Export_Form;
 class TSetup_Assistant_Form;
 class TZone_Edit_Form;
 
@@ -50,6 +51,7 @@ private:
     TChange_Pasword_Form *Change_Pasword_Form;
     TPeriod_Select_Form *Period_Select_Form;
     TSetup_Assistant_Form *Setup_Assistant_Form;
+    TSeries_Export_Form *Series_Export_Form;
 
     void Connect_Main_Form();
     // Every window still open runs its close step, so that settings dialogs

@@ -141,6 +141,23 @@ struct Language_Texts {
     QString Lang_Files;
     QString Lang_Missing_Days;
     QString Lang_Counting_Channels;
+    QString Lang_Export_Series_Menu;
+    QString Lang_Series_Caption;
+    QString Lang_Series_From;
+    QString Lang_Series_To;
+    QString Lang_Series_Devices;
+    QString Lang_Series_Zone;
+    QString Lang_Series_Step;
+    QString Lang_Series_Format;
+    QString Lang_Step_Half_Hours; // the steps of a series
+    QString Lang_Step_Hours;
+    QString Lang_Step_Days;
+    QString Lang_Step_Weeks;
+    QString Lang_Step_Months;
+    QString Lang_Export_Button;
+    QString Lang_Series_No_Date;
+    QString Lang_Series_From_After_To;
+    QString Lang_Series_No_Device;
 };
 
 } // namespace telvo

@@ -82,6 +82,19 @@ struct Graph_Titles_Record {
     QString Day_Tab1, Day_Tab2, Week, Week_QF, Month, Quarter;
 };
 
+// The last choice of the series export dialog, stored as the settings file
+// holds it: dates as "dd-mm-yyyy" (empty: not chosen yet), the device names
+// one a line, the step and format by their command-line names.
+struct Series_Choice_Record {
+    QString From;
+    QString To;
+    QString Devices;
+    std::uint16_t Zone = 0;
+    QString Step;
+    QString Format;
+    QString File; // the file written last
+};
+
 // The four pages that have selection rows, in the order the last selections
 // and the row lists keep them.
 enum class Row_Page { Day = 0, Week = 1, Quarter = 2, Month = 3 };
@@ -128,6 +141,7 @@ struct Model {
     std::uint16_t From_Hour = 0;
     std::uint16_t To_Hour = 0;
     std::int32_t Printer_Index = 0;
+    Series_Choice_Record Series_Choice;
 
     // Pending codes.
     int View_Kind = 0;

@@ -135,6 +135,24 @@ void Load_Dutch_Texts(Language_Texts &texts) {
     texts.Lang_Missing_Days = QStringLiteral("Ontbrekende dagen");
     texts.Lang_Counting_Channels = QStringLiteral("Tellende kanalen");
 
+    texts.Lang_Export_Series_Menu = QStringLiteral("Reeks &exporteren…");
+    texts.Lang_Series_Caption = QStringLiteral("Reeks exporteren");
+    texts.Lang_Series_From = QStringLiteral("&Van:");
+    texts.Lang_Series_To = QStringLiteral("&Tot en met:");
+    texts.Lang_Series_Devices = QStringLiteral("&Apparaten:");
+    texts.Lang_Series_Zone = QStringLiteral("&Zone:");
+    texts.Lang_Series_Step = QStringLiteral("&Stap:");
+    texts.Lang_Series_Format = QStringLiteral("&Formaat:");
+    texts.Lang_Step_Half_Hours = QStringLiteral("Halve uren");
+    texts.Lang_Step_Hours = QStringLiteral("Uren");
+    texts.Lang_Step_Days = QStringLiteral("Dagen");
+    texts.Lang_Step_Weeks = QStringLiteral("Weken");
+    texts.Lang_Step_Months = QStringLiteral("Maanden");
+    texts.Lang_Export_Button = QStringLiteral("&Exporteren…");
+    texts.Lang_Series_No_Date = QStringLiteral("Kies de eerste en de laatste dag.");
+    texts.Lang_Series_From_After_To = QStringLiteral("De eerste dag ligt na de laatste dag.");
+    texts.Lang_Series_No_Device = QStringLiteral("Vink ten minste één apparaat aan.");
+
     // Built last, from the base slots filled above.
     texts.Lang_Percentage_Versus = QStringLiteral("Percentage t.o.v. ") + texts.Lang_Last_Year;
     texts.Lang_Hour_Til = texts.Lang_Hour + QStringLiteral(" tot:");

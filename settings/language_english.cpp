@@ -135,6 +135,24 @@ void Load_English_Texts(Language_Texts &texts) {
     texts.Lang_Missing_Days = QStringLiteral("Missing days");
     texts.Lang_Counting_Channels = QStringLiteral("Counting channels");
 
+    texts.Lang_Export_Series_Menu = QStringLiteral("Export &series…");
+    texts.Lang_Series_Caption = QStringLiteral("Export series");
+    texts.Lang_Series_From = QStringLiteral("&From:");
+    texts.Lang_Series_To = QStringLiteral("&To:");
+    texts.Lang_Series_Devices = QStringLiteral("&Devices:");
+    texts.Lang_Series_Zone = QStringLiteral("&Zone:");
+    texts.Lang_Series_Step = QStringLiteral("&Step:");
+    texts.Lang_Series_Format = QStringLiteral("Fo&rmat:");
+    texts.Lang_Step_Half_Hours = QStringLiteral("Half hours");
+    texts.Lang_Step_Hours = QStringLiteral("Hours");
+    texts.Lang_Step_Days = QStringLiteral("Days");
+    texts.Lang_Step_Weeks = QStringLiteral("Weeks");
+    texts.Lang_Step_Months = QStringLiteral("Months");
+    texts.Lang_Export_Button = QStringLiteral("&Export…");
+    texts.Lang_Series_No_Date = QStringLiteral("Please choose the first and the last day.");
+    texts.Lang_Series_From_After_To = QStringLiteral("The first day is after the last day.");
+    texts.Lang_Series_No_Device = QStringLiteral("Please tick at least one device.");
+
     // Built last, from the base slots filled above.
     texts.Lang_Percentage_Versus = QStringLiteral("Percentage versus ") + texts.Lang_Last_Year;
     texts.Lang_Hour_Til = texts.Lang_Hour + QStringLiteral(" til:");

@@ -137,6 +137,24 @@ void Load_French_Texts(Language_Texts &texts) {
     texts.Lang_Missing_Days = QStringLiteral("Jours manquants");
     texts.Lang_Counting_Channels = QStringLiteral("Canaux de comptage");
 
+    texts.Lang_Export_Series_Menu = QStringLiteral("&Exporter une série…");
+    texts.Lang_Series_Caption = QStringLiteral("Exporter une série");
+    texts.Lang_Series_From = QStringLiteral("&Du:");
+    texts.Lang_Series_To = QStringLiteral("&Au:");
+    texts.Lang_Series_Devices = QStringLiteral("A&ppareils:");
+    texts.Lang_Series_Zone = QStringLiteral("&Zone:");
+    texts.Lang_Series_Step = QStringLiteral("Pa&s:");
+    texts.Lang_Series_Format = QStringLiteral("&Format:");
+    texts.Lang_Step_Half_Hours = QStringLiteral("Demi-heures");
+    texts.Lang_Step_Hours = QStringLiteral("Heures");
+    texts.Lang_Step_Days = QStringLiteral("Jours");
+    texts.Lang_Step_Weeks = QStringLiteral("Semaines");
+    texts.Lang_Step_Months = QStringLiteral("Mois");
+    texts.Lang_Export_Button = QStringLiteral("&Exporter…");
+    texts.Lang_Series_No_Date = QStringLiteral("Choisissez le premier et le dernier jour.");
+    texts.Lang_Series_From_After_To = QStringLiteral("Le premier jour est après le dernier jour.");
+    texts.Lang_Series_No_Device = QStringLiteral("Cochez au moins un appareil.");
+
     // Built last, from the base slots filled above.
     texts.Lang_Percentage_Versus = QStringLiteral("Percentage versus ") + texts.Lang_Last_Year;
     texts.Lang_Hour_Til = texts.Lang_Hour + QStringLiteral(" til:");

@@ -135,6 +135,24 @@ void Load_German_Texts(Language_Texts &texts) {
     texts.Lang_Missing_Days = QStringLiteral("Fehlende Tage");
     texts.Lang_Counting_Channels = QStringLiteral("Zählende Kanäle");
 
+    texts.Lang_Export_Series_Menu = QStringLiteral("&Reihe exportieren…");
+    texts.Lang_Series_Caption = QStringLiteral("Reihe exportieren");
+    texts.Lang_Series_From = QStringLiteral("&Von:");
+    texts.Lang_Series_To = QStringLiteral("&Bis:");
+    texts.Lang_Series_Devices = QStringLiteral("&Geräte:");
+    texts.Lang_Series_Zone = QStringLiteral("&Zone:");
+    texts.Lang_Series_Step = QStringLiteral("&Schritt:");
+    texts.Lang_Series_Format = QStringLiteral("&Format:");
+    texts.Lang_Step_Half_Hours = QStringLiteral("Halbe Stunden");
+    texts.Lang_Step_Hours = QStringLiteral("Stunden");
+    texts.Lang_Step_Days = QStringLiteral("Tage");
+    texts.Lang_Step_Weeks = QStringLiteral("Wochen");
+    texts.Lang_Step_Months = QStringLiteral("Monate");
+    texts.Lang_Export_Button = QStringLiteral("&Exportieren…");
+    texts.Lang_Series_No_Date = QStringLiteral("Bitte den ersten und den letzten Tag wählen.");
+    texts.Lang_Series_From_After_To = QStringLiteral("Der erste Tag liegt nach dem letzten Tag.");
+    texts.Lang_Series_No_Device = QStringLiteral("Bitte mindestens ein Gerät ankreuzen.");
+
     // Built last, from the base slots filled above.
     texts.Lang_Percentage_Versus = QStringLiteral("Prozentsatz versus ") + texts.Lang_Last_Year;
     texts.Lang_Hour_Til = texts.Lang_Hour + QStringLiteral(" til:");

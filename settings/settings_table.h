@@ -46,6 +46,7 @@ template <typename Model_Type, typename Visit> void For_Each_Setting(Model_Type 
     const QString day_view = QStringLiteral("Day_View_Settings");
     const QString passwords = QStringLiteral("KESMAR");
     const QString print = QStringLiteral("Print_Setting");
+    const QString series = QStringLiteral("Series_Export");
 
     visit(Setting{settings, QStringLiteral("LANGUAGE"), QStringLiteral("ENGLISH")}, model.Language);
 
@@ -85,6 +86,16 @@ template <typename Model_Type, typename Visit> void For_Each_Setting(Model_Type 
     // An hour past 24 would point the day chart past the end of the day.
     visit(Setting{print, QStringLiteral("From_Hour"), QStringLiteral("8"), 24}, model.From_Hour);
     visit(Setting{print, QStringLiteral("To_Hour"), QStringLiteral("22"), 24}, model.To_Hour);
+
+    auto &choice = model.Series_Choice;
+    visit(Setting{series, QStringLiteral("From"), {}}, choice.From);
+    visit(Setting{series, QStringLiteral("To"), {}}, choice.To);
+    visit(Setting{series, QStringLiteral("Devices"), {}}, choice.Devices);
+    // A zone past 5 is no zone: the Total zone instead.
+    visit(Setting{series, QStringLiteral("Zone"), QStringLiteral("0"), Zones_Per_Device - 1}, choice.Zone);
+    visit(Setting{series, QStringLiteral("Step"), QStringLiteral("day")}, choice.Step);
+    visit(Setting{series, QStringLiteral("Format"), QStringLiteral("csv")}, choice.Format);
+    visit(Setting{series, QStringLiteral("File"), {}}, choice.File);
 }
 
 } // namespace telvo

@@ -151,6 +151,23 @@ const Text_Slot All_Slots[] = {
     TEXT_SLOT(Lang_Files),
     TEXT_SLOT(Lang_Missing_Days),
     TEXT_SLOT(Lang_Counting_Channels),
+    TEXT_SLOT(Lang_Export_Series_Menu),
+    TEXT_SLOT(Lang_Series_Caption),
+    TEXT_SLOT(Lang_Series_From),
+    TEXT_SLOT(Lang_Series_To),
+    TEXT_SLOT(Lang_Series_Devices),
+    TEXT_SLOT(Lang_Series_Zone),
+    TEXT_SLOT(Lang_Series_Step),
+    TEXT_SLOT(Lang_Series_Format),
+    TEXT_SLOT(Lang_Step_Half_Hours),
+    TEXT_SLOT(Lang_Step_Hours),
+    TEXT_SLOT(Lang_Step_Days),
+    TEXT_SLOT(Lang_Step_Weeks),
+    TEXT_SLOT(Lang_Step_Months),
+    TEXT_SLOT(Lang_Export_Button),
+    TEXT_SLOT(Lang_Series_No_Date),
+    TEXT_SLOT(Lang_Series_From_After_To),
+    TEXT_SLOT(Lang_Series_No_Device),
 };
 
 #undef TEXT_SLOT
@@ -215,12 +232,28 @@ const char *const Accelerator_Slots[] = {
     "Lang_Data_Folder",
     "Lang_Browse",
     "Lang_Scan",
+    "Lang_Export_Series_Menu",
+    "Lang_Series_From",
+    "Lang_Series_To",
+    "Lang_Series_Devices",
+    "Lang_Series_Zone",
+    "Lang_Series_Step",
+    "Lang_Series_Format",
+    "Lang_Export_Button",
 };
 
-// Slots shown only in the set-up assistant and the empty main window, never
-// written to an export or a report, so not held to the ANSI code page.
+// Slots shown only in the set-up assistant, the series export and the empty
+// main window, never written to an export or a report, so not held to the
+// ANSI code page.
 const char *const Window_Only_Slots[] = {
-    "Lang_Setup_Menu", "Lang_Setup_Button", "Lang_Setup_Caption", "Lang_Data_Folder", "Lang_Browse",
+    "Lang_Setup_Menu",       "Lang_Setup_Button",    "Lang_Setup_Caption",
+    "Lang_Data_Folder",      "Lang_Browse",          "Lang_Export_Series_Menu",
+    "Lang_Series_Caption",   "Lang_Series_From",     "Lang_Series_To",
+    "Lang_Series_Devices",   "Lang_Series_Zone",     "Lang_Series_Step",
+    "Lang_Series_Format",    "Lang_Step_Half_Hours", "Lang_Step_Hours",
+    "Lang_Step_Days",        "Lang_Step_Weeks",      "Lang_Step_Months",
+    "Lang_Export_Button",    "Lang_Series_No_Date",  "Lang_Series_From_After_To",
+    "Lang_Series_No_Device",
 };
 
 // Slots that become fields of the comma-separated export files.

@@ -604,6 +604,13 @@ Model Every_Setting_Set() {
     model.Administrator_Password = QStringLiteral("root=1");
     model.From_Hour = 6;
     model.To_Hour = 23;
+    model.Series_Choice = {QStringLiteral("01-12-2023"),
+                           QStringLiteral("29-02-2024"),
+                           model.ID_Names[2] + QLatin1Char('\n') + model.ID_Names[5],
+                           3,
+                           QStringLiteral("week"),
+                           QStringLiteral("json"),
+                           QStringLiteral("/data/series=1.json")};
     return model;
 }
 

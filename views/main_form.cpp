@@ -69,6 +69,7 @@ TMain_Form::~TMain_Form() = default;
 void TMain_Form::Connect_Menu() {
     connect(Menu, &Main_Menu::printerSetupTriggered, this, &TMain_Form::printerSetupRequested);
     connect(Menu, &Main_Menu::printTriggered, this, &TMain_Form::Print_Shown_Page);
+    connect(Menu, &Main_Menu::seriesExportTriggered, this, &TMain_Form::seriesExportRequested);
     connect(Menu, &Main_Menu::exitTriggered, this, &QWidget::close);
     // The first set-up needs no password: there is nothing yet to protect.
     connect(Menu, &Main_Menu::setupTriggered, this, [this] {

@@ -105,6 +105,7 @@ signals:
     void commentRequested();             // print a report with a comment: the comment window
     void statisticsPrintRequested();     // print a report without a comment (the statistics) at once
     void printerSetupRequested();
+    void seriesExportRequested();              // File → Export series: the series dialog
     void protectedActionRequested(int action); // Protected_Action 1..8: the password dialog
     void setupRequested();                     // the set-up assistant while no device is set up
     void aboutRequested();

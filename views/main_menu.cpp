@@ -26,10 +26,12 @@ Main_Menu::Main_Menu(QMainWindow *window) : QObject(window) {
     File1->setObjectName(QStringLiteral("File1"));
     Printer_settings1 = Add_Action(window, File1, "Printer_settings1");
     Print1 = Add_Action(window, File1, "Print1");
+    Export_Series1 = Add_Action(window, File1, "Export_Series1");
     File1->addSeparator();
     Exit1 = Add_Action(window, File1, "Exit1");
     connect(Printer_settings1, &QAction::triggered, this, &Main_Menu::printerSetupTriggered);
     connect(Print1, &QAction::triggered, this, &Main_Menu::printTriggered);
+    connect(Export_Series1, &QAction::triggered, this, &Main_Menu::seriesExportTriggered);
     connect(Exit1, &QAction::triggered, this, &Main_Menu::exitTriggered);
 
     Settings1 = bar->addMenu(QString());
@@ -57,6 +59,7 @@ void Main_Menu::Set_Texts(const Language_Texts &texts) {
     File1->setTitle(texts.Lang_File_Menu);
     Printer_settings1->setText(texts.Lang_Printer_Setup);
     Print1->setText(texts.Lang_Print_Menu);
+    Export_Series1->setText(texts.Lang_Export_Series_Menu);
     Exit1->setText(texts.Lang_Exit_Menu);
     Settings1->setTitle(texts.Lang_Settings_Menu);
     Setup_Assistant1->setText(texts.Lang_Setup_Menu);

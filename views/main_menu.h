@@ -11,7 +11,7 @@ class QMenu;
 
 namespace telvo {
 
-// The main window's menu bar: File (printer setup, print, exit), Settings
+// The main window's menu bar: File (printer setup, print, export series, exit), Settings
 // (the set-up assistant and the seven settings dialogs behind the password)
 // and About. It only says which item was chosen; the window decides what
 // follows.
@@ -25,6 +25,7 @@ public:
 signals:
     void printerSetupTriggered();
     void printTriggered();
+    void seriesExportTriggered();
     void exitTriggered();
     void setupTriggered();
     void settingsTriggered(int action); // Protected_Action 1..7
@@ -35,6 +36,7 @@ private:
     QMenu *Settings1;
     QAction *Printer_settings1;
     QAction *Print1;
+    QAction *Export_Series1;
     QAction *Exit1;
     QAction *Setup_Assistant1;
     QList<QAction *> Settings_Items; // Protected_Action 1..7 in order

@@ -29,6 +29,8 @@ QString Run_Save_Dialog(QWidget *parent, const Save_Dialog_Request &request) {
         dialog.setDefaultSuffix(filter == filters.value(0) ? request.Default_Suffix : Filter_Suffix(filter));
     });
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.Start_File.isEmpty())
+        dialog.selectFile(request.Start_File);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -8,12 +8,13 @@ class QWidget;
 
 namespace telvo {
 
-// What the save dialog is asked for: title, filter and the suffix a name
-// without one gets.
+// What the save dialog is asked for: title, filter, the suffix a name
+// without one gets, and the file it starts on (empty: none).
 struct Save_Dialog_Request {
     QString Title;
     QString Filter;
     QString Default_Suffix;
+    QString Start_File = {};
 };
 
 // The chosen path, or an empty text when the dialog was cancelled.
