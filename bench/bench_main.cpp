@@ -304,22 +304,28 @@ int main(int argc, char *argv[]) {
     };
     const Timing statistics =
         view_of(QStringLiteral("statistics"), statistics_files.size(), statistics_megabytes, statistics_floor,
-                [&] { Collect_Statistics(model, 1, Today); });
+                [&] {
+                    View_Completeness completeness;
+                    Collect_Statistics(model, 1, Today, completeness);
+                });
 
     const Timing quarter_floor = floor_of(quarter_files);
     const double quarter_megabytes = static_cast<double>(bytes) / 1e6;
     view_of(QStringLiteral("quarter view"), quarter_files.size(), quarter_megabytes, quarter_floor,
-            [&] { Collect_Quarter(model, rows); });
+            [&] { Collect_Quarter(model, rows, Today); });
 
     const Timing month_floor = floor_of(month_files);
     const double month_megabytes = static_cast<double>(bytes) / 1e6;
     view_of(QStringLiteral("month view"), month_files.size(), month_megabytes, month_floor,
-            [&] { Collect_Month(model, rows); });
+            [&] { Collect_Month(model, rows, Today); });
 
     const View_Task view_tasks[] = {
-        {"statistics (2025-2026)", statistics_files, [&] { Collect_Statistics(model, 1, Today); }},
-        {"quarter view, 5 rows", quarter_files, [&] { Collect_Quarter(model, rows); }},
-        {"month view, 5 rows", month_files, [&] { Collect_Month(model, rows); }},
+        {"statistics (2025-2026)", statistics_files, [&] {
+                    View_Completeness completeness;
+                    Collect_Statistics(model, 1, Today, completeness);
+                }},
+        {"quarter view, 5 rows", quarter_files, [&] { Collect_Quarter(model, rows, Today); }},
+        {"month view, 5 rows", month_files, [&] { Collect_Month(model, rows, Today); }},
     };
     Time_Cold(out, view_tasks, runs);
 

@@ -2,8 +2,8 @@
 
 namespace telvo {
 
-void Chart_Series::Add_Point(double x, double y, const QColor &colour) {
-    Points.push_back(Chart_Point{x, y, std::nullopt, colour});
+void Chart_Series::Add_Point(double x, double y, const QColor &colour, Point_Mark mark) {
+    Points.push_back(Chart_Point{x, y, std::nullopt, colour, mark});
 }
 
 void Chart_Series::Add_Label_Point(double x, double y, const QString &label, const QColor &colour) {

@@ -11,6 +11,13 @@ namespace telvo {
 
 enum class Series_Kind { Line, Bar };
 
+// What a data point says about the days behind it.
+enum class Point_Mark {
+    None,
+    No_Data,    // no day behind it had data: a grey hatched bar, or a hollow marker outside the line
+    Incomplete, // some of its days had no data: a small hatched mark above the bar
+};
+
 // A point with a label (even an empty one) is an axis label, not data: its label
 // is written on the bottom axis at its X and the point itself is not drawn.
 struct Chart_Point {
@@ -18,6 +25,7 @@ struct Chart_Point {
     double Y = 0;
     std::optional<QString> Label;
     QColor Colour; // invalid = the series colour
+    Point_Mark Mark = Point_Mark::None;
 };
 
 struct Chart_Series {
@@ -35,7 +43,7 @@ struct Chart_Series {
     double Bar_Width_Percent = 100;
     std::vector<Chart_Point> Points;
 
-    void Add_Point(double x, double y, const QColor &colour);
+    void Add_Point(double x, double y, const QColor &colour, Point_Mark mark = Point_Mark::None);
     void Add_Label_Point(double x, double y, const QString &label, const QColor &colour);
 };
 

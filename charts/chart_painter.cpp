@@ -48,6 +48,22 @@ QColor Point_Colour(const Chart_Series &series, const Chart_Point &point) {
     return point.Colour.isValid() ? point.Colour : series.Colour;
 }
 
+// A grey hatched area: the look of days without data.
+void Draw_Hatched(QPainter &painter, const QRectF &area) {
+    painter.setPen(QPen(No_Data_Hatch, 1));
+    painter.setBrush(No_Data_Fill);
+    painter.drawRect(area);
+    painter.setBrush(QBrush(No_Data_Hatch, Qt::BDiagPattern));
+    painter.drawRect(area);
+}
+
+// The mark above a bar some of whose days had no data.
+QRectF Incomplete_Mark(const QRectF &bar) {
+    const double width = std::clamp(bar.width(), 4.0, 10.0);
+    const double top = std::min(bar.top(), bar.bottom()) - 2 - Incomplete_Mark_Height;
+    return QRectF(bar.center().x() - width / 2, top, width, Incomplete_Mark_Height);
+}
+
 void Draw_Bars(QPainter &painter, const Chart_Geometry &geometry, const Chart_Series &series) {
     for (const Chart_Point &point : series.Points) {
         if (point.Label)
@@ -56,6 +72,12 @@ void Draw_Bars(QPainter &painter, const Chart_Geometry &geometry, const Chart_Se
             geometry.Bar_Rect(point.X, point.Y, series.Bar_Offset_Percent, series.Bar_Width_Percent);
         if (bar.isEmpty())
             continue;
+        if (point.Mark == Point_Mark::No_Data) {
+            Draw_Hatched(painter, bar);
+            continue;
+        }
+        if (point.Mark == Point_Mark::Incomplete)
+            Draw_Hatched(painter, Incomplete_Mark(bar));
         const QColor colour = Point_Colour(series, point);
         // An outline keeps light colours visible on white; thin bars get none so the colour shows.
         if (bar.width() >= 5)
@@ -67,19 +89,36 @@ void Draw_Bars(QPainter &painter, const Chart_Geometry &geometry, const Chart_Se
     }
 }
 
+// A line breaks at a point without data, which shows as a hollow marker
+// instead of a dive to zero; a point left with no neighbour to join gets a dot.
 void Draw_Line(QPainter &painter, const Chart_Geometry &geometry, const Chart_Series &series) {
-    const Chart_Point *previous = nullptr;
+    std::vector<const Chart_Point *> points;
     for (const Chart_Point &point : series.Points) {
-        if (point.Label)
+        if (!point.Label)
+            points.push_back(&point);
+    }
+    const auto joined = [&](std::size_t i) {
+        return i < points.size() && points[i]->Mark != Point_Mark::No_Data;
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Chart_Point &point = *points[i];
+        const QPointF at(geometry.Pixel_X(point.X), geometry.Pixel_Y(point.Y));
+        const QColor colour = Point_Colour(series, point);
+        if (!joined(i)) {
+            painter.setPen(QPen(colour, 1.5));
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(at, No_Data_Marker_Radius, No_Data_Marker_Radius);
             continue;
-        if (previous) {
-            QPen pen(Point_Colour(series, point), series.Line_Width, series.Pen_Style, Qt::RoundCap,
-                     Qt::RoundJoin);
-            painter.setPen(pen);
-            painter.drawLine(QPointF(geometry.Pixel_X(previous->X), geometry.Pixel_Y(previous->Y)),
-                             QPointF(geometry.Pixel_X(point.X), geometry.Pixel_Y(point.Y)));
         }
-        previous = &point;
+        if (i > 0 && joined(i - 1)) {
+            const Chart_Point &previous = *points[i - 1];
+            painter.setPen(QPen(colour, series.Line_Width, series.Pen_Style, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawLine(QPointF(geometry.Pixel_X(previous.X), geometry.Pixel_Y(previous.Y)), at);
+        } else if (!joined(i + 1) && (i > 0 || i + 1 < points.size())) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawEllipse(at, series.Line_Width + 1, series.Line_Width + 1);
+        }
     }
 }
 

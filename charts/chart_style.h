@@ -19,6 +19,11 @@ inline const QColor Title_Colour{0, 0, 255};
 inline const QColor Text_Colour{0, 0, 0};
 inline const QColor Axis_Colour{96, 96, 96};
 inline const QColor Grid_Colour{224, 224, 224};
+// Days without data: light grey, hatched, so they never pass for a row's colour.
+inline const QColor No_Data_Fill{235, 235, 235};
+inline const QColor No_Data_Hatch{140, 140, 140};
+inline constexpr double No_Data_Marker_Radius = 3;
+inline constexpr double Incomplete_Mark_Height = 5;
 
 // The reports name Arial; Liberation Sans has the same metrics where Arial is missing.
 QFont Font(int pixel_size, bool bold = false);

@@ -16,24 +16,27 @@ bool Day_Row_Has_Data(const Row_Selection &row) {
     return !row.Device_Text.isEmpty() && Zone_Is_Chosen(row) && !row.Period_Text.isEmpty();
 }
 
-void Collect_Day_View(Model &model, const Row_Selections &rows) {
+View_Completeness Collect_Day_View(Model &model, const Row_Selections &rows, QDate today) {
     Reset_Day_Results(model);
     Clear_Half_Hour_Table(model);
+    View_Completeness completeness;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const Row_Selection &row = rows[r];
         const QDate date = model.Day_Dates[r];
         if (!Zone_Is_Chosen(row) || row.Period_Text.isEmpty() || !date.isValid())
             continue;
         // Each row reads its file afresh: balancing rewrites the table in place.
-        const Row_Device device = Device_Of_Row(model, row.Device_Text);
-        Read_Row_Day(model, device, date);
-        Zone_In_Out(model, row.Zone_Index, model.Day_Results[r], device.Record);
+        Row_Reader reader(model, Device_Of_Row(model, row.Device_Text), row.Device_Text, today);
+        reader.Read_Day(date);
+        Zone_In_Out(model, row.Zone_Index, model.Day_Results[r], reader.Device().Record);
+        completeness[r] = reader.Completeness();
     }
     for (Day_Result &result : model.Day_Results) {
         result.Total = 0;
         for (const std::uint16_t in : result.In)
             result.Total += in;
     }
+    return completeness;
 }
 
 Day_Table_Texts Fill_Day_Table(const Model &model, const Row_Selections &rows) {

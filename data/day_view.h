@@ -1,5 +1,6 @@
 #pragma once
 
+#include "row_completeness.h"
 #include "row_selection.h"
 
 namespace telvo {
@@ -10,8 +11,9 @@ struct Day_Table_Texts {
     Per_Row<QString> DT_Lab;                // day total
 };
 
-// Day_Results for the five rows (Period_Text is the row's date text).
-void Collect_Day_View(Model &model, const Row_Selections &rows);
+// Day_Results for the five rows (Period_Text is the row's date text); returns
+// which of the rows' days had no data, today telling days still to come.
+View_Completeness Collect_Day_View(Model &model, const Row_Selections &rows, QDate today);
 Day_Table_Texts Fill_Day_Table(const Model &model, const Row_Selections &rows);
 
 // A row has data when it has a device text, a zone and a date text.

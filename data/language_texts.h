@@ -158,6 +158,37 @@ struct Language_Texts {
     QString Lang_Series_No_Date;
     QString Lang_Series_From_After_To;
     QString Lang_Series_No_Device;
+
+    // Days without data, the live views of today and the data health window.
+    QString Lang_Row_Label;         // "Row %1": a row in the lines about days without data
+    QString Lang_Days_Without_Data; // %1 row, %2 of %3 days, %4 which days and why
+    QString Lang_No_Day_File;
+    QString Lang_Empty_Day_File;
+    QString Lang_Unreadable_Day_File;
+    QString Lang_Day_To_Come;            // a day after today without a file yet
+    QString Lang_Day_Present;            // a day whose file holds data
+    QString Lang_And_More;               // %1 further days or runs of days left out of a long list
+    QString Lang_No_Data_Directory;      // %1 row or device, %2 device name
+    QString Lang_Data_Directory_Missing; // %1 row or device, %2 the directory
+    QString Lang_Data_Directory_Not_Folder;
+    QString Lang_Data_Directory_Unreadable;
+    QString Lang_Report_Note;      // above a report's footer: %1 of the %2 days have no data
+    QString Lang_Refresh_Today;    // the view setting that keeps the views of today current
+    QString Lang_Data_Health_Menu; // the data health window of one device
+    QString Lang_Data_Health_Caption;
+    QString Lang_Health_Device;
+    QString Lang_Health_From;
+    QString Lang_Health_To;
+    QString Lang_Health_Show;
+    QString Lang_Health_Save;
+    QString Lang_Close;
+    QString Lang_Health_Date; // the column headings of the data health table
+    QString Lang_Health_Status;
+    QString Lang_Health_In;
+    QString Lang_Health_Out;
+    QString Lang_Health_QF;
+    QString Lang_Health_Outside;
+    QString Lang_Health_Bad_Range;
 };
 
 } // namespace telvo

@@ -30,8 +30,9 @@ int Days_In_Month_Of(int month, int year) {
     }
 }
 
-void Collect_Month(Model &model, const Row_Selections &rows) {
+View_Completeness Collect_Month(Model &model, const Row_Selections &rows, QDate today) {
     Reset_Month_Results(model);
+    View_Completeness completeness;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const Row_Selection &row = rows[r];
         Month_Result &result = model.Month_Results[r];
@@ -40,6 +41,7 @@ void Collect_Month(Model &model, const Row_Selections &rows) {
         if (row.Device_Text.isEmpty() || !Zone_Is_Chosen(row) || result.Year == 0 || days == 0)
             continue;
         const Row_Device device = Device_Of_Row(model, row.Device_Text);
+        completeness[r] = Row_To_Read(device, row.Device_Text);
         result.Days_In_Month = static_cast<std::uint8_t>(days);
         // 29 February of a century year that is no leap year has no file to
         // read: only the month's real dates are.
@@ -47,12 +49,14 @@ void Collect_Month(Model &model, const Row_Selections &rows) {
         const int dates = std::min(days, first.daysInMonth());
         Announce_Row_Days(device, first, first.addDays(dates - 1));
         const Day_Range_Totals totals = Read_Day_Range(model, device, row.Zone_Index, first, dates);
+        Add_Read_Days(completeness[r], first, totals.Status, today);
         for (int d = 1; d <= dates; ++d) {
             const std::int32_t visitors = totals.Total[static_cast<std::size_t>(d - 1)];
             result.Day[d] = visitors;
             result.Total = Add_Wrapping(result.Total, visitors);
         }
     }
+    return completeness;
 }
 
 void Clear_Month_Totals(Model &model) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "row_completeness.h"
 #include "row_selection.h"
 
 namespace telvo {
@@ -11,7 +12,8 @@ struct Month_Table_Texts {
 };
 
 int Days_In_Month_Of(int month, int year); // no century rule, as the month view counts
-void Collect_Month(Model &model, const Row_Selections &rows);
+// Returns which of the collected days had no data, today telling days still to come.
+View_Completeness Collect_Month(Model &model, const Row_Selections &rows, QDate today);
 void Clear_Month_Totals(Model &model);
 Month_Table_Texts Show_Month_Table(const Model &model, const Row_Selections &rows);
 

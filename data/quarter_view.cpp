@@ -17,8 +17,9 @@ QString Two_Digits(int n) {
 
 } // namespace
 
-void Collect_Quarter(Model &model, const Row_Selections &rows) {
+View_Completeness Collect_Quarter(Model &model, const Row_Selections &rows, QDate today) {
     Reset_Quarter_Results(model);
+    View_Completeness completeness;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const Row_Selection &row = rows[r];
         Quarter_Result &result = model.Quarter_Results[r];
@@ -30,9 +31,11 @@ void Collect_Quarter(Model &model, const Row_Selections &rows) {
         if (!first.isValid() || !last.isValid())
             continue;
         const Row_Device device = Device_Of_Row(model, row.Device_Text);
+        completeness[r] = Row_To_Read(device, row.Device_Text);
         Announce_Row_Days(device, first, last);
         const auto days = static_cast<int>(first.daysTo(last) + 1);
         const Day_Range_Totals totals = Read_Day_Range(model, device, row.Zone_Index, first, days);
+        Add_Read_Days(completeness[r], first, totals.Status, today);
         std::int32_t week_sum = 0;
         int week = 0;
         for (int i = 0; i < days; ++i) {
@@ -47,6 +50,7 @@ void Collect_Quarter(Model &model, const Row_Selections &rows) {
             }
         }
     }
+    return completeness;
 }
 
 void Clear_Quarter_Weeks(Model &model) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "row_completeness.h"
 #include "row_selection.h"
 
 namespace telvo {
@@ -15,7 +16,8 @@ struct Quarter_Headers {
     QString Quart_QT;
 };
 
-void Collect_Quarter(Model &model, const Row_Selections &rows);
+// Returns which of the collected days had no data, today telling days still to come.
+View_Completeness Collect_Quarter(Model &model, const Row_Selections &rows, QDate today);
 void Clear_Quarter_Weeks(Model &model);
 Quarter_Table_Texts Show_Quarter_Table(const Model &model);
 Quarter_Headers Set_Quarter_Table_Headers(const Model &model);

@@ -18,15 +18,17 @@ constexpr int Statistics_Week_Count = 53;
 constexpr QChar Bar(0x00A6);
 
 // Stores the week sums of the whole weeks of a year (those whose Thursday lies
-// in it) into weeks[1], weeks[2], ...
-void Collect_Year(Model &model, const Row_Device &device, int year,
-                  One_Based<std::int32_t, Statistics_Week_Count> &weeks) {
+// in it) into weeks[1], weeks[2], ...; returns which of its days had no data.
+Row_Completeness Collect_Year(Model &model, const Row_Device &device, const QString &device_name, int year,
+                              QDate today, One_Based<std::int32_t, Statistics_Week_Count> &weeks) {
+    Row_Completeness completeness = Row_To_Read(device, device_name);
     const QDate first = First_Week_Day_At(model, year, 1, 1);
     const QDate last = Last_Week_Day_At(model, year, 12, 31);
     if (!first.isValid() || !last.isValid())
-        return;
+        return completeness;
     const auto days = static_cast<int>(std::min<qint64>(first.daysTo(last) + 1, 7 * Statistics_Week_Count));
     const Day_Range_Totals totals = Read_Day_Range(model, device, 0, first, days);
+    Add_Read_Days(completeness, first, totals.Status, today);
     std::int32_t week_sum = 0;
     for (int i = 0; i < days; ++i) {
         week_sum = Add_Wrapping(week_sum, totals.Total[static_cast<std::size_t>(i)]);
@@ -35,6 +37,7 @@ void Collect_Year(Model &model, const Row_Device &device, int year,
             week_sum = 0;
         }
     }
+    return completeness;
 }
 
 QString Separated(const QString &line, int spaces, const QString &value) {
@@ -48,8 +51,9 @@ void Clear_Statistics(Model &model) {
     model.Statistics_Weeks.Last_Year.Fill(0);
 }
 
-QString Collect_Statistics(Model &model, int slot, QDate today) {
+QString Collect_Statistics(Model &model, int slot, QDate today, View_Completeness &completeness) {
     Clear_Statistics(model);
+    completeness = {};
     const int year = today.year();
     const bool known_slot = slot >= 1 && slot <= Device_Slots;
     const QString title = model.Texts.Lang_Year_Label + QLatin1Char(' ') + Int_To_Text(year - 1) +
@@ -63,9 +67,12 @@ QString Collect_Statistics(Model &model, int slot, QDate today) {
     device.Record = model.ID_Records[slot];
     Announce_Row_Days(device, First_Week_Day_At(model, year - 1, 1, 1),
                       Last_Week_Day_At(model, year, 12, 31));
-    Collect_Year(model, device, year - 1, model.Statistics_Weeks.Last_Year);
+    const QString &name = model.ID_Names[slot];
+    completeness[Statistics_Last_Year_Row] =
+        Collect_Year(model, device, name, year - 1, today, model.Statistics_Weeks.Last_Year);
     // Days after today have no files yet and count 0.
-    Collect_Year(model, device, year, model.Statistics_Weeks.This_Year);
+    completeness[Statistics_This_Year_Row] =
+        Collect_Year(model, device, name, year, today, model.Statistics_Weeks.This_Year);
     return title;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model.h"
+#include "row_completeness.h"
 
 #include <QDate>
 #include <QStringList>
@@ -17,9 +18,14 @@ struct Statistics_Texts {
 
 void Clear_Statistics(Model &model);
 
+// The rows of the statistics' completeness.
+inline constexpr int Statistics_This_Year_Row = 1;
+inline constexpr int Statistics_Last_Year_Row = 2;
+
 // Fills Statistics_Weeks for device slot 1..5 with today's year as this year;
-// returns the title line Stat_Location_Name_Lab.
-QString Collect_Statistics(Model &model, int slot, QDate today);
+// returns the title line Stat_Location_Name_Lab. Which days of the two years
+// had no data goes to completeness (rows This_Year and Last_Year).
+QString Collect_Statistics(Model &model, int slot, QDate today, View_Completeness &completeness);
 
 // The 53 fixed-column lines of the statistics list.
 QStringList Show_Statistics_List(const Model &model);

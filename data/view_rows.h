@@ -1,10 +1,12 @@
 #pragma once
 
+#include "row_completeness.h"
 #include "row_selection.h"
 
 #include <QDate>
 
 #include <cstdint>
+#include <vector>
 
 namespace telvo {
 
@@ -26,11 +28,35 @@ Row_Device Device_Of_Row(const Model &model, const QString &device_text);
 // once, before a view reads them one by one; nothing for an invalid range.
 void Announce_Row_Days(const Row_Device &device, QDate first, QDate last);
 
-// Reads the device's day file of the date into Half_Hour_Table.
-void Read_Row_Day(Model &model, const Row_Device &device, QDate date);
+// A row about to be read: its device, named as the row names it, and the
+// problem of its data directory, checked once here.
+Row_Completeness Row_To_Read(const Row_Device &device, const QString &device_name);
 
-// Reads the device's day file of the date and returns the zone's day total.
-std::int32_t Zone_Total_Of_Day(Model &model, const Row_Device &device, int zone, QDate date);
+// Adds the statuses of days read one after the other from first on, a day
+// after today without a file being future.
+void Add_Read_Days(Row_Completeness &row, QDate first, const std::vector<Day_Status> &read, QDate today);
+
+// Reads the day files of one row, its days in order one after the other, and
+// keeps what each read found. Each day's status comes from its one read.
+class Row_Reader {
+public:
+    Row_Reader(Model &model, const Row_Device &device, const QString &device_name, QDate today);
+
+    const Row_Device &Device() const { return m_device; }
+
+    // Reads the device's day file of the date into Half_Hour_Table.
+    void Read_Day(QDate date);
+    // Reads the device's day file of the date and returns the zone's day total.
+    std::int32_t Zone_Total(int zone, QDate date);
+
+    const Row_Completeness &Completeness() const { return m_completeness; }
+
+private:
+    Model &m_model;
+    Row_Device m_device;
+    QDate m_today;
+    Row_Completeness m_completeness;
+};
 
 // The views keep their totals in 32 bits; a sum past that range wraps instead
 // of overflowing.

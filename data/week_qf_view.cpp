@@ -64,7 +64,8 @@ std::uint8_t Day_Quality_Factor(const Model &model, std::uint16_t id_number) {
     return static_cast<std::uint8_t>(Rounded_Percentage(in, out));
 }
 
-Per_Row<QString> Collect_Week_QF(Model &model, const Row_Selections &rows) {
+Per_Row<QString> Collect_Week_QF(Model &model, const Row_Selections &rows, QDate today,
+                                 View_Completeness &completeness) {
     Per_Row<QString> info;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const Row_Selection &row = rows[r];
@@ -74,7 +75,7 @@ Per_Row<QString> Collect_Week_QF(Model &model, const Row_Selections &rows) {
         info[r] = model.Texts.Lang_Week + QLatin1Char(' ') + Int_To_Text(Week_Number(model, date)) +
                   QStringLiteral(", ") + row.Device_Text + QStringLiteral(", ") + row.Zone_Text;
     }
-    Collect_Week(model, rows, 2);
+    completeness = Collect_Week(model, rows, 2, today);
     return info;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "row_completeness.h"
 #include "row_selection.h"
 
 #include <cstdint>
@@ -20,8 +21,10 @@ struct Week_QF_Texts {
 // QF of the day file just read for the device with the ID number.
 std::uint8_t Day_Quality_Factor(const Model &model, std::uint16_t id_number);
 
-// Returns the info lines ID1_WeekQF_Info..ID5_WeekQF_Info and runs Collect_Week(2).
-Per_Row<QString> Collect_Week_QF(Model &model, const Row_Selections &rows);
+// Returns the info lines ID1_WeekQF_Info..ID5_WeekQF_Info and runs
+// Collect_Week(2), whose days without data it leaves in completeness.
+Per_Row<QString> Collect_Week_QF(Model &model, const Row_Selections &rows, QDate today,
+                                 View_Completeness &completeness);
 Week_QF_Table_Texts Show_Week_QF_Table(const Model &model, const Per_Row<QString> &info);
 void Clear_Week_QF(Model &model);
 

@@ -23,31 +23,34 @@ QDate First_Day_Of_Row_Week(const Model &model, QDate date) {
     return date.addDays(-days_back);
 }
 
-void Collect_Week(Model &model, const Row_Selections &rows, int mode) {
+View_Completeness Collect_Week(Model &model, const Row_Selections &rows, int mode, QDate today) {
+    View_Completeness completeness;
     if (mode != 1 && mode != 2)
-        return;
+        return completeness;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const Row_Selection &row = rows[r];
         if (!Zone_Is_Chosen(row) || !Row_Has_Week(model, row, r))
             continue;
-        const Row_Device device = Device_Of_Row(model, row.Device_Text);
+        Row_Reader reader(model, Device_Of_Row(model, row.Device_Text), row.Device_Text, today);
         const QDate first = First_Day_Of_Row_Week(model, model.Week_Dates[r]);
         Week_Result &result = model.Week_Results[r];
         for (int k = 1; k <= Days_Per_Week; ++k) {
             const QDate date = first.addDays(k - 1);
             if (mode == 1) {
-                result.Day[k].Total = Zone_Total_Of_Day(model, device, row.Zone_Index, date);
+                result.Day[k].Total = reader.Zone_Total(row.Zone_Index, date);
             } else {
-                Read_Row_Day(model, device, date);
-                result.Day[k].QF = Day_Quality_Factor(model, device.Number);
+                reader.Read_Day(date);
+                result.Day[k].QF = Day_Quality_Factor(model, reader.Device().Number);
             }
         }
+        completeness[r] = reader.Completeness();
         if (mode == 1) {
             result.Total = 0;
             for (const Week_Day_Result &day : result.Day)
                 result.Total = Add_Wrapping(result.Total, day.Total);
         }
     }
+    return completeness;
 }
 
 void Clear_Week_Totals(Model &model) {

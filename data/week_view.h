@@ -1,5 +1,6 @@
 #pragma once
 
+#include "row_completeness.h"
 #include "row_selection.h"
 
 namespace telvo {
@@ -21,8 +22,9 @@ struct Week_Headers {
 QDate First_Day_Of_Row_Week(const Model &model, QDate date);
 
 // Mode 1 fills the day totals and week totals, mode 2 the quality factors.
-// Rows without a week text or zone are left as they are.
-void Collect_Week(Model &model, const Row_Selections &rows, int mode);
+// Rows without a week text or zone are left as they are. Returns which of
+// the collected days had no data, today telling days still to come.
+View_Completeness Collect_Week(Model &model, const Row_Selections &rows, int mode, QDate today);
 void Clear_Week_Totals(Model &model);
 Week_Table_Texts Show_Week_Table(Model &model, const Row_Selections &rows);
 Week_Headers Set_Week_Headers(const Model &model);

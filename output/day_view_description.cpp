@@ -10,10 +10,10 @@ namespace telvo {
 
 namespace {
 
-View_Result Collect(Model &model, const Row_Selections &rows, QDate) {
+View_Result Collect(Model &model, const Row_Selections &rows, QDate today) {
     Reset_Day_Results(model);
-    Collect_Day_View(model, rows);
-    return {Fill_Day_Table(model, rows)};
+    View_Completeness completeness = Collect_Day_View(model, rows, today);
+    return {Fill_Day_Table(model, rows), completeness};
 }
 
 void Fill_Chart(Chart &chart, Model &model, const Row_Selections &rows, const View_Result &) {

@@ -10,10 +10,10 @@ namespace telvo {
 
 namespace {
 
-View_Result Collect(Model &model, const Row_Selections &rows, QDate) {
+View_Result Collect(Model &model, const Row_Selections &rows, QDate today) {
     Clear_Month_Totals(model);
-    Collect_Month(model, rows);
-    return {Show_Month_Table(model, rows)};
+    View_Completeness completeness = Collect_Month(model, rows, today);
+    return {Show_Month_Table(model, rows), completeness};
 }
 
 void Fill_Chart(Chart &chart, Model &model, const Row_Selections &rows, const View_Result &) {

@@ -10,10 +10,10 @@ namespace telvo {
 
 namespace {
 
-View_Result Collect(Model &model, const Row_Selections &rows, QDate) {
+View_Result Collect(Model &model, const Row_Selections &rows, QDate today) {
     Clear_Quarter_Weeks(model);
-    Collect_Quarter(model, rows);
-    return {Show_Quarter_Table(model)};
+    View_Completeness completeness = Collect_Quarter(model, rows, today);
+    return {Show_Quarter_Table(model), completeness};
 }
 
 void Fill_Chart(Chart &chart, Model &model, const Row_Selections &rows, const View_Result &) {

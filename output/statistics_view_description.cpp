@@ -12,9 +12,10 @@ namespace {
 View_Result Collect(Model &model, const Row_Selections &, QDate today) {
     Clear_Statistics(model);
     Statistics_Texts texts;
-    texts.Title = Collect_Statistics(model, model.Statistics_Location, today);
+    View_Completeness completeness;
+    texts.Title = Collect_Statistics(model, model.Statistics_Location, today, completeness);
     texts.Lines = Show_Statistics_List(model);
-    return {texts};
+    return {texts, completeness};
 }
 
 bool Export_Table(const QString &path, Model &model, const Row_Selections &, const View_Result &,

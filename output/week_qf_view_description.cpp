@@ -10,11 +10,12 @@ namespace telvo {
 
 namespace {
 
-View_Result Collect(Model &model, const Row_Selections &rows, QDate) {
+View_Result Collect(Model &model, const Row_Selections &rows, QDate today) {
     Week_QF_Texts texts;
-    texts.Info = Collect_Week_QF(model, rows);
+    View_Completeness completeness;
+    texts.Info = Collect_Week_QF(model, rows, today, completeness);
     texts.Table = Show_Week_QF_Table(model, texts.Info);
-    return {texts};
+    return {texts, completeness};
 }
 
 void Fill_Chart(Chart &chart, Model &model, const Row_Selections &rows, const View_Result &) {

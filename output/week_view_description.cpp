@@ -10,10 +10,10 @@ namespace telvo {
 
 namespace {
 
-View_Result Collect(Model &model, const Row_Selections &rows, QDate) {
+View_Result Collect(Model &model, const Row_Selections &rows, QDate today) {
     Clear_Week_Totals(model);
-    Collect_Week(model, rows, 1);
-    return {Show_Week_Table(model, rows)};
+    View_Completeness completeness = Collect_Week(model, rows, 1, today);
+    return {Show_Week_Table(model, rows), completeness};
 }
 
 void Fill_Chart(Chart &chart, Model &model, const Row_Selections &rows, const View_Result &) {

@@ -134,6 +134,36 @@ void Load_Dutch_Texts(Language_Texts &texts) {
     texts.Lang_Files = QStringLiteral("Bestanden");
     texts.Lang_Missing_Days = QStringLiteral("Ontbrekende dagen");
     texts.Lang_Counting_Channels = QStringLiteral("Tellende kanalen");
+    texts.Lang_Row_Label = QStringLiteral("Rij %1");
+    texts.Lang_Days_Without_Data = QStringLiteral("%1: %2 van %3 dagen zonder gegevens (%4)");
+    texts.Lang_No_Day_File = QStringLiteral("geen dagbestand");
+    texts.Lang_Empty_Day_File = QStringLiteral("leeg dagbestand");
+    texts.Lang_Unreadable_Day_File = QStringLiteral("dagbestand onleesbaar");
+    texts.Lang_Day_To_Come = QStringLiteral("in de toekomst");
+    texts.Lang_Day_Present = QStringLiteral("aanwezig");
+    texts.Lang_And_More = QStringLiteral("en nog %1");
+    texts.Lang_No_Data_Directory = QStringLiteral("%1: voor %2 is geen gegevensmap ingesteld");
+    texts.Lang_Data_Directory_Missing = QStringLiteral("%1: de gegevensmap %2 bestaat niet");
+    texts.Lang_Data_Directory_Not_Folder = QStringLiteral("%1: de gegevensmap %2 is geen map");
+    texts.Lang_Data_Directory_Unreadable = QStringLiteral("%1: de gegevensmap %2 kan niet worden gelezen");
+    texts.Lang_Report_Note =
+        QStringLiteral("Let op: %1 van de %2 dagen in dit rapport hebben geen gegevens.");
+    texts.Lang_Refresh_Today = QStringLiteral("Weergaven van vandaag actueel houden");
+    texts.Lang_Data_Health_Menu = QStringLiteral("&Gegevenskwaliteit…");
+    texts.Lang_Data_Health_Caption = QStringLiteral("Gegevenskwaliteit");
+    texts.Lang_Health_Device = QStringLiteral("&Apparaat:");
+    texts.Lang_Health_From = QStringLiteral("&Van:");
+    texts.Lang_Health_To = QStringLiteral("&Tot:");
+    texts.Lang_Health_Show = QStringLiteral("&Tonen");
+    texts.Lang_Health_Save = QStringLiteral("Opslaan als &CSV…");
+    texts.Lang_Close = QStringLiteral("Sluiten");
+    texts.Lang_Health_Date = QStringLiteral("Datum");
+    texts.Lang_Health_Status = QStringLiteral("Status");
+    texts.Lang_Health_In = QStringLiteral("In");
+    texts.Lang_Health_Out = QStringLiteral("Uit");
+    texts.Lang_Health_QF = QStringLiteral("QF");
+    texts.Lang_Health_Outside = QStringLiteral("In buiten de uren");
+    texts.Lang_Health_Bad_Range = QStringLiteral("De eerste dag mag niet na de laatste dag liggen.");
 
     texts.Lang_Export_Series_Menu = QStringLiteral("Reeks &exporteren…");
     texts.Lang_Series_Caption = QStringLiteral("Reeks exporteren");

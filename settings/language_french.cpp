@@ -136,6 +136,37 @@ void Load_French_Texts(Language_Texts &texts) {
     texts.Lang_Files = QStringLiteral("Fichiers");
     texts.Lang_Missing_Days = QStringLiteral("Jours manquants");
     texts.Lang_Counting_Channels = QStringLiteral("Canaux de comptage");
+    texts.Lang_Row_Label = QStringLiteral("Ligne %1");
+    texts.Lang_Days_Without_Data = QStringLiteral("%1 : %2 jours sur %3 sans données (%4)");
+    texts.Lang_No_Day_File = QStringLiteral("pas de fichier du jour");
+    texts.Lang_Empty_Day_File = QStringLiteral("fichier du jour vide");
+    texts.Lang_Unreadable_Day_File = QStringLiteral("fichier du jour illisible");
+    texts.Lang_Day_To_Come = QStringLiteral("à venir");
+    texts.Lang_Day_Present = QStringLiteral("présent");
+    texts.Lang_And_More = QStringLiteral("et %1 de plus");
+    texts.Lang_No_Data_Directory = QStringLiteral("%1 : aucun dossier de données n'est défini pour %2");
+    texts.Lang_Data_Directory_Missing = QStringLiteral("%1 : le dossier de données %2 n'existe pas");
+    texts.Lang_Data_Directory_Not_Folder =
+        QStringLiteral("%1 : le dossier de données %2 n'est pas un dossier");
+    texts.Lang_Data_Directory_Unreadable =
+        QStringLiteral("%1 : le dossier de données %2 ne peut pas être lu");
+    texts.Lang_Report_Note = QStringLiteral("Remarque : %1 des %2 jours de ce rapport n'ont pas de données.");
+    texts.Lang_Refresh_Today = QStringLiteral("Tenir à jour les vues d'aujourd'hui");
+    texts.Lang_Data_Health_Menu = QStringLiteral("État des &données…");
+    texts.Lang_Data_Health_Caption = QStringLiteral("État des données");
+    texts.Lang_Health_Device = QStringLiteral("A&ppareil :");
+    texts.Lang_Health_From = QStringLiteral("&Du :");
+    texts.Lang_Health_To = QStringLiteral("&Au :");
+    texts.Lang_Health_Show = QStringLiteral("A&fficher");
+    texts.Lang_Health_Save = QStringLiteral("Enregistrer en &CSV…");
+    texts.Lang_Close = QStringLiteral("Fermer");
+    texts.Lang_Health_Date = QStringLiteral("Date");
+    texts.Lang_Health_Status = QStringLiteral("État");
+    texts.Lang_Health_In = QStringLiteral("Entrées");
+    texts.Lang_Health_Out = QStringLiteral("Sorties");
+    texts.Lang_Health_QF = QStringLiteral("QF");
+    texts.Lang_Health_Outside = QStringLiteral("Entrées hors horaires");
+    texts.Lang_Health_Bad_Range = QStringLiteral("Le premier jour ne doit pas suivre le dernier.");
 
     texts.Lang_Export_Series_Menu = QStringLiteral("&Exporter une série…");
     texts.Lang_Series_Caption = QStringLiteral("Exporter une série");

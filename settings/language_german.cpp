@@ -134,6 +134,36 @@ void Load_German_Texts(Language_Texts &texts) {
     texts.Lang_Files = QStringLiteral("Dateien");
     texts.Lang_Missing_Days = QStringLiteral("Fehlende Tage");
     texts.Lang_Counting_Channels = QStringLiteral("Zählende Kanäle");
+    texts.Lang_Row_Label = QStringLiteral("Zeile %1");
+    texts.Lang_Days_Without_Data = QStringLiteral("%1: %2 von %3 Tagen ohne Daten (%4)");
+    texts.Lang_No_Day_File = QStringLiteral("keine Tagesdatei");
+    texts.Lang_Empty_Day_File = QStringLiteral("leere Tagesdatei");
+    texts.Lang_Unreadable_Day_File = QStringLiteral("Tagesdatei nicht lesbar");
+    texts.Lang_Day_To_Come = QStringLiteral("in der Zukunft");
+    texts.Lang_Day_Present = QStringLiteral("vorhanden");
+    texts.Lang_And_More = QStringLiteral("und %1 weitere");
+    texts.Lang_No_Data_Directory = QStringLiteral("%1: für %2 ist kein Datenverzeichnis eingestellt");
+    texts.Lang_Data_Directory_Missing = QStringLiteral("%1: das Datenverzeichnis %2 existiert nicht");
+    texts.Lang_Data_Directory_Not_Folder = QStringLiteral("%1: das Datenverzeichnis %2 ist kein Ordner");
+    texts.Lang_Data_Directory_Unreadable =
+        QStringLiteral("%1: das Datenverzeichnis %2 kann nicht gelesen werden");
+    texts.Lang_Report_Note = QStringLiteral("Hinweis: %1 der %2 Tage dieses Berichts haben keine Daten.");
+    texts.Lang_Refresh_Today = QStringLiteral("Ansichten von heute aktuell halten");
+    texts.Lang_Data_Health_Menu = QStringLiteral("Daten&zustand…");
+    texts.Lang_Data_Health_Caption = QStringLiteral("Datenzustand");
+    texts.Lang_Health_Device = QStringLiteral("&Gerät:");
+    texts.Lang_Health_From = QStringLiteral("&Von:");
+    texts.Lang_Health_To = QStringLiteral("&Bis:");
+    texts.Lang_Health_Show = QStringLiteral("&Anzeigen");
+    texts.Lang_Health_Save = QStringLiteral("Als &CSV speichern…");
+    texts.Lang_Close = QStringLiteral("Schließen");
+    texts.Lang_Health_Date = QStringLiteral("Datum");
+    texts.Lang_Health_Status = QStringLiteral("Status");
+    texts.Lang_Health_In = QStringLiteral("Ein");
+    texts.Lang_Health_Out = QStringLiteral("Aus");
+    texts.Lang_Health_QF = QStringLiteral("QF");
+    texts.Lang_Health_Outside = QStringLiteral("Ein außerhalb der Zeiten");
+    texts.Lang_Health_Bad_Range = QStringLiteral("Der erste Tag darf nicht nach dem letzten liegen.");
 
     texts.Lang_Export_Series_Menu = QStringLiteral("&Reihe exportieren…");
     texts.Lang_Series_Caption = QStringLiteral("Reihe exportieren");

@@ -126,14 +126,20 @@ private slots:
             m_model.Month_Results[r].Month = static_cast<std::uint16_t>(r + 1);
         }
         Model results[2];
+        // The days without data, as the statistics, quarter and month views found them.
+        View_Completeness found[2][3];
+        const QDate today(2026, 12, 31);
         for (const int readers : {1, 2}) {
             Set_Day_Readers(readers);
             Model &model = results[readers - 1];
             model = m_model;
-            Collect_Statistics(model, 1, QDate(2026, 12, 31));
-            Collect_Quarter(model, rows);
-            Collect_Month(model, rows);
+            Collect_Statistics(model, 1, today, found[readers - 1][0]);
+            found[readers - 1][1] = Collect_Quarter(model, rows, today);
+            found[readers - 1][2] = Collect_Month(model, rows, today);
         }
+        for (int view = 0; view < 3; ++view)
+            QVERIFY(found[0][view] == found[1][view]);
+        QCOMPARE(found[1][1][1].Days.size(), 91);
         QVERIFY(results[0].Statistics_Weeks.This_Year[10] != 0);
         QVERIFY(results[0].Statistics_Weeks.This_Year == results[1].Statistics_Weeks.This_Year);
         QVERIFY(results[0].Statistics_Weeks.Last_Year == results[1].Statistics_Weeks.Last_Year);

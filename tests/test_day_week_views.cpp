@@ -13,6 +13,9 @@ using telvo::test::Set_Device;
 
 namespace {
 
+// Today for the collections: after every fixture day, so no day is still to come.
+const QDate Today(2030, 1, 1);
+
 Row_Selection Row(const QString &period, const QString &device, int zone, const QString &zone_text = {}) {
     return Row_Selection{period, device, zone, zone_text};
 }
@@ -65,7 +68,7 @@ void Test_Day_Week_Views::day_rows_collected() {
     model.Day_Results[2].In[1] = 3;
     model.Day_Results[2].Total = 99;
 
-    Collect_Day_View(model, rows);
+    Collect_Day_View(model, rows, Today);
 
     const Day_Result &first = model.Day_Results[1];
     QCOMPARE(first.In[17], 10);
@@ -102,7 +105,7 @@ void Test_Day_Week_Views::day_rows_read_afresh_for_balancing() {
     rows[1] = Row(QStringLiteral("10-03-2024"), QStringLiteral("Shop"), 0);
     rows[2] = Row(QStringLiteral("10-03-2024"), QStringLiteral("Shop"), 1);
 
-    Collect_Day_View(model, rows);
+    Collect_Day_View(model, rows, Today);
 
     QCOMPARE(model.Day_Results[1].In[17], 200);
     QCOMPARE(model.Day_Results[1].Out[17], 200);
@@ -183,7 +186,7 @@ void Test_Day_Week_Views::week_totals_collected() {
     model.Week_Results[3].Total = 55;
     model.Week_Results[1].Day[1].QF = 90;
 
-    Collect_Week(model, rows, 1);
+    Collect_Week(model, rows, 1, Today);
 
     const Week_Result &first = model.Week_Results[1];
     const QList<int> expected{4, 5, 6, 7, 8, 9, 0};
@@ -221,7 +224,7 @@ void Test_Day_Week_Views::week_with_sunday_weeks() {
     Row_Selections rows;
     rows[1] = Row(QStringLiteral("Week 11, 2024"), QStringLiteral("Shop"), 0);
 
-    Collect_Week(model, rows, 1);
+    Collect_Week(model, rows, 1, Today);
 
     QCOMPARE(model.Week_Results[1].Day[1].Total, 10);
     QCOMPARE(model.Week_Results[1].Day[7].Total, 16);
@@ -324,7 +327,8 @@ void Test_Day_Week_Views::week_qf_collected() {
     model.Week_Results[1].Day[7].QF = 33;
     model.Week_Results[2].Day[1].QF = 42;
 
-    const Per_Row<QString> info = Collect_Week_QF(model, rows);
+    View_Completeness completeness;
+    const Per_Row<QString> info = Collect_Week_QF(model, rows, Today, completeness);
 
     QCOMPARE(info[1], QStringLiteral("Week 10, Shop, Entrance"));
     QCOMPARE(info[2], QStringLiteral("Week 1, Shop, Totals in"));

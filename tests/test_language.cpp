@@ -168,6 +168,35 @@ const Text_Slot All_Slots[] = {
     TEXT_SLOT(Lang_Series_No_Date),
     TEXT_SLOT(Lang_Series_From_After_To),
     TEXT_SLOT(Lang_Series_No_Device),
+    TEXT_SLOT(Lang_Row_Label),
+    TEXT_SLOT(Lang_Days_Without_Data),
+    TEXT_SLOT(Lang_No_Day_File),
+    TEXT_SLOT(Lang_Empty_Day_File),
+    TEXT_SLOT(Lang_Unreadable_Day_File),
+    TEXT_SLOT(Lang_Day_To_Come),
+    TEXT_SLOT(Lang_Day_Present),
+    TEXT_SLOT(Lang_And_More),
+    TEXT_SLOT(Lang_No_Data_Directory),
+    TEXT_SLOT(Lang_Data_Directory_Missing),
+    TEXT_SLOT(Lang_Data_Directory_Not_Folder),
+    TEXT_SLOT(Lang_Data_Directory_Unreadable),
+    TEXT_SLOT(Lang_Report_Note),
+    TEXT_SLOT(Lang_Refresh_Today),
+    TEXT_SLOT(Lang_Data_Health_Menu),
+    TEXT_SLOT(Lang_Data_Health_Caption),
+    TEXT_SLOT(Lang_Health_Device),
+    TEXT_SLOT(Lang_Health_From),
+    TEXT_SLOT(Lang_Health_To),
+    TEXT_SLOT(Lang_Health_Show),
+    TEXT_SLOT(Lang_Health_Save),
+    TEXT_SLOT(Lang_Close),
+    TEXT_SLOT(Lang_Health_Date),
+    TEXT_SLOT(Lang_Health_Status),
+    TEXT_SLOT(Lang_Health_In),
+    TEXT_SLOT(Lang_Health_Out),
+    TEXT_SLOT(Lang_Health_QF),
+    TEXT_SLOT(Lang_Health_Outside),
+    TEXT_SLOT(Lang_Health_Bad_Range),
 };
 
 #undef TEXT_SLOT
@@ -254,6 +283,20 @@ const char *const Window_Only_Slots[] = {
     "Lang_Step_Days",        "Lang_Step_Weeks",      "Lang_Step_Months",
     "Lang_Export_Button",    "Lang_Series_No_Date",  "Lang_Series_From_After_To",
     "Lang_Series_No_Device",
+    "Lang_Data_Health_Menu",
+    "Lang_Health_Device",
+    "Lang_Health_From",
+    "Lang_Health_To",
+    "Lang_Health_Show",
+    "Lang_Health_Save",
+};
+
+// Slots shown only in windows (the set-up assistant, the empty main window,
+// the data health window), never written to an export or a report, so not
+// held to the ANSI code page.
+const char *const Window_Only_Slots[] = {
+    "Lang_Setup_Menu", "Lang_Setup_Button",     "Lang_Setup_Caption", "Lang_Data_Folder",
+    "Lang_Browse",     "Lang_Data_Health_Menu", "Lang_Health_Save",
 };
 
 // Slots that become fields of the comma-separated export files.

@@ -13,6 +13,9 @@ using telvo::test::Set_Device;
 
 namespace {
 
+// Today for the collections: after every fixture day, so no day is still to come.
+const QDate Today(2030, 1, 1);
+
 using Day_Counts = QList<std::pair<QDate, int>>;
 
 const QString Shop = QStringLiteral("Shop");
@@ -85,7 +88,7 @@ void Test_Month_Quarter_Views::month_rows_collected() {
     rows[4] = Row(QStringLiteral("Month 3, 0"), Shop, 0);     // no year
     rows[5] = Row(QStringLiteral("Month 2, 1900"), Shop, 0);
 
-    Collect_Month(model, rows);
+    Collect_Month(model, rows, Today);
 
     const Month_Result &first = model.Month_Results[1];
     QCOMPARE(first.Days_In_Month, 29);
@@ -194,7 +197,7 @@ void Test_Month_Quarter_Views::quarter_period_weeks() {
     Row_Selections rows;
     rows[1] = Row(QStringLiteral("Period"), Shop, 0);
 
-    Collect_Quarter(model, rows);
+    Collect_Quarter(model, rows, Today);
 
     for (int j = 1; j <= 13; ++j)
         QCOMPARE(model.Quarter_Results[1].Week[j], weeks[j - 1]);
@@ -219,7 +222,7 @@ void Test_Month_Quarter_Views::quarter_rows_without_period_not_collected() {
     rows[4].Zone_Index = -1;
     rows[5].Device_Text.clear();
 
-    Collect_Quarter(model, rows);
+    Collect_Quarter(model, rows, Today);
 
     for (int r = 1; r <= 5; ++r) {
         QCOMPARE(model.Quarter_Results[r].Week[1], 0);

@@ -519,8 +519,8 @@ private slots:
             statistics_lines.append(QString("Week %1").arg(w, 2, 10, QChar('0')));
         Report_Forms forms;
         forms.Form(view_kind).Set_Comment("<p>A <b>comment</b></p>", Report_Text_Format::Html);
-        const Report_Page &page = forms.Fill(view_kind, model, rows,
-                                             {Statistics_Texts{"Year: 2023 - 2024, Shop", statistics_lines}});
+        const Report_Page &page = forms.Fill(
+            view_kind, model, rows, {Statistics_Texts{"Year: 2023 - 2024, Shop", statistics_lines}, {}});
 
         QTemporaryDir dir;
         const QString path = dir.filePath("report.pdf");

@@ -141,7 +141,8 @@ void Test_Statistics_View::collect_two_years_of_weeks() {
     }
     model.Statistics_Weeks.This_Year[53] = 77;
 
-    const QString title = Collect_Statistics(model, 2, QDate(2021, 6, 15));
+    View_Completeness completeness;
+    const QString title = Collect_Statistics(model, 2, QDate(2021, 6, 15), completeness);
 
     QCOMPARE(title, QStringLiteral("Year: 2020 - 2021, Gate"));
     const Statistics_Weeks_Record &weeks = model.Statistics_Weeks;

@@ -56,7 +56,7 @@ void TMain_Form::Apply_Main_Texts() {
     // are collected again for the redrawn chart.
     const Row_Selections week_rows = Week_Tab->Rows()->Read_Rows();
     Week_Tab->Prepare_Week_Chart();
-    Collect_Week(Data, week_rows, 1);
+    Collect_Week(Data, week_rows, 1, QDate::currentDate());
     Week_Tab->Refresh_Week_Table();
     Week_Tab->Draw_Chart();
     Week_QF_Tab->Prepare_Week_QF_Chart();

@@ -1,0 +1,176 @@
+#include "completeness_texts.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace telvo {
+
+namespace {
+
+// A list of days under a view stays short: this many runs of days at most.
+constexpr int Listed_Runs = 6;
+
+// Days of one status that follow one another.
+struct Day_Run {
+    qsizetype First = 0;
+    qsizetype Length = 0;
+    Day_Status Status = Day_Status::Present;
+};
+
+QList<Day_Run> Runs_Without_Data(const Row_Completeness &row) {
+    QList<Day_Run> runs;
+    for (qsizetype i = 0; i < row.Days.size(); ++i) {
+        const Day_Status status = row.Days[i];
+        if (status == Day_Status::Present)
+            continue;
+        if (!runs.isEmpty() && runs.last().Status == status && runs.last().First + runs.last().Length == i)
+            ++runs.last().Length;
+        else
+            runs.append({i, 1, status});
+    }
+    return runs;
+}
+
+QString Short_Date(QDate date) {
+    return date.toString(QStringLiteral("dd-MM"));
+}
+
+QString Run_Text(const Row_Completeness &row, const Day_Run &run) {
+    const QDate first = row.First.addDays(run.First);
+    const QDate last = first.addDays(run.Length - 1);
+    if (run.Length == 1)
+        return Short_Date(first);
+    if (run.Length == 2)
+        return Short_Date(first) + QStringLiteral(", ") + Short_Date(last);
+    return Short_Date(first) + QStringLiteral(" \u2013 ") + Short_Date(last);
+}
+
+// "14-03, 15-03: no day file; 19-03 – 21-03: still to come", grouped by
+// status in the order the statuses first occur. At most Listed_Runs runs
+// are listed, each status with at least one, so a long list never hides a kind.
+QString Runs_Text(const Row_Completeness &row, const Language_Texts &texts) {
+    const QList<Day_Run> runs = Runs_Without_Data(row);
+    QList<Day_Status> statuses;
+    QList<int> runs_of_status;
+    for (const Day_Run &run : runs) {
+        const qsizetype at = statuses.indexOf(run.Status);
+        if (at < 0) {
+            statuses.append(run.Status);
+            runs_of_status.append(1);
+        } else {
+            ++runs_of_status[at];
+        }
+    }
+    qsizetype spare = Listed_Runs - statuses.size();
+    QStringList groups;
+    qsizetype left_out = 0;
+    for (qsizetype s = 0; s < statuses.size(); ++s) {
+        const qsizetype listed =
+            1 + std::clamp<qsizetype>(runs_of_status[s] - 1, 0, std::max<qsizetype>(spare, 0));
+        spare -= listed - 1;
+        QStringList days;
+        for (const Day_Run &run : runs) {
+            if (run.Status != statuses[s])
+                continue;
+            if (days.size() < listed)
+                days.append(Run_Text(row, run));
+            else
+                left_out += run.Length;
+        }
+        groups.append(days.join(QStringLiteral(", ")) + QStringLiteral(": ") +
+                      Day_Status_Text(statuses[s], texts));
+    }
+    QString text = groups.join(QStringLiteral("; "));
+    if (left_out > 0)
+        text += QStringLiteral("; ") + texts.Lang_And_More.arg(left_out);
+    return text;
+}
+
+QString Directory_Line(const Row_Completeness &row, const QString &label, const Language_Texts &texts) {
+    switch (row.Problem) {
+    case Directory_Problem::None:
+        return {};
+    case Directory_Problem::Not_Set:
+        return texts.Lang_No_Data_Directory.arg(label, row.Device);
+    case Directory_Problem::Missing:
+        return texts.Lang_Data_Directory_Missing.arg(label, row.Directory);
+    case Directory_Problem::Not_A_Directory:
+        return texts.Lang_Data_Directory_Not_Folder.arg(label, row.Directory);
+    case Directory_Problem::No_Access:
+        return texts.Lang_Data_Directory_Unreadable.arg(label, row.Directory);
+    }
+    return {};
+}
+
+qsizetype Days_Lacking(const Row_Completeness &row) {
+    if (row.Problem != Directory_Problem::None)
+        return row.Days.size();
+    return row.Days.size() - row.Days.count(Day_Status::Present);
+}
+
+} // namespace
+
+QString Day_Status_Text(Day_Status status, const Language_Texts &texts) {
+    switch (status) {
+    case Day_Status::Present:
+        return texts.Lang_Day_Present;
+    case Day_Status::Empty:
+        return texts.Lang_Empty_Day_File;
+    case Day_Status::Missing:
+        return texts.Lang_No_Day_File;
+    case Day_Status::Unreadable:
+        return texts.Lang_Unreadable_Day_File;
+    case Day_Status::Future:
+        return texts.Lang_Day_To_Come;
+    }
+    return {};
+}
+
+QString Row_Label(int row, const Language_Texts &texts) {
+    return texts.Lang_Row_Label.arg(row);
+}
+
+QString Completeness_Line(const Row_Completeness &row, const QString &label, const Language_Texts &texts) {
+    if (!row.Collected)
+        return {};
+    if (row.Problem != Directory_Problem::None)
+        return Directory_Line(row, label, texts);
+    const qsizetype lacking = Days_Lacking(row);
+    if (lacking == 0)
+        return {};
+    return texts.Lang_Days_Without_Data.arg(label, QString::number(lacking), QString::number(row.Days.size()),
+                                            Runs_Text(row, texts));
+}
+
+QString Days_Tooltip(const Row_Completeness &row, qsizetype from, qsizetype count,
+                     const Language_Texts &texts) {
+    if (!row.Collected || !row.Lacks_Data(from, count))
+        return {};
+    if (row.Problem != Directory_Problem::None)
+        return Directory_Line(row, row.Device, texts);
+    QStringList lines;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const Day_Status status = row.Status_At(i);
+        if (status != Day_Status::Present)
+            lines.append(row.First.addDays(i).toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(": ") +
+                         Day_Status_Text(status, texts));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Report_Note(const View_Completeness &completeness, const Language_Texts &texts) {
+    qsizetype lacking = 0;
+    qsizetype days = 0;
+    for (const Row_Completeness &row : completeness) {
+        if (!row.Collected)
+            continue;
+        lacking += Days_Lacking(row);
+        days += row.Days.size();
+    }
+    if (lacking == 0)
+        return {};
+    return texts.Lang_Report_Note.arg(lacking).arg(days);
+}
+
+} // namespace telvo
