@@ -52,6 +52,17 @@ bool Any_Row_Chosen(const Row_Selections &rows) {
     return std::any_of(rows.begin(), rows.end(), Row_Is_Chosen);
 }
 
+Point_Mark Days_Mark(const Row_Completeness &row, qsizetype from, qsizetype count, bool stub) {
+    if (!row.Collected || !row.Lacks_Data(from, count))
+        return Point_Mark::None;
+    bool all = true;
+    for (qsizetype i = from; i < from + count; ++i)
+        all = all && row.Status_At(i) != Day_Status::Present;
+    if (all)
+        return stub ? Point_Mark::No_Data : Point_Mark::None;
+    return Point_Mark::Incomplete;
+}
+
 QString Row_Series_Title(const QString &period, const QStringList &parts) {
     if (period.isEmpty())
         return QStringLiteral(" ");

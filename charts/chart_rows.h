@@ -2,6 +2,7 @@
 
 #include "chart.h"
 
+#include "data/row_completeness.h"
 #include "data/row_selection.h"
 
 #include <QStringList>
@@ -26,6 +27,12 @@ bool Row_Is_Chosen(const Row_Selection &row);
 // A bar chart none of whose rows is chosen draws nothing of its rows: no stubs
 // and no legend entries, which would be bare colour squares.
 bool Any_Row_Chosen(const Row_Selections &rows);
+
+// The mark of a point that stands for the days [from, from + count) of a
+// row: No_Data when none of them had data and the point shows the stub (it
+// would pass for a day without visitors), Incomplete when some of several
+// lack data, else None.
+Point_Mark Days_Mark(const Row_Completeness &row, qsizetype from, qsizetype count, bool stub);
 
 // "period, part, part, ..." for a row with a period text, else a single blank
 // that keeps the row's place in the legend.

@@ -26,7 +26,8 @@ void Prepare_Day_Chart(Chart &chart, Model &model, const Row_Selections &rows) {
     }
 }
 
-void Fill_Day_Chart(Chart &chart, Model &model, const Row_Selections &rows) {
+void Fill_Day_Chart(Chart &chart, Model &model, const Row_Selections &rows,
+                    const View_Completeness &completeness) {
     Prepare_Day_Chart(chart, model, rows);
     // The point at X = j / 2 shows slot j, the half hour ending then. There is no
     // slot 0 (From_Hour 0 gives a point 0 at midnight) and none after slot 48.
@@ -39,6 +40,7 @@ void Fill_Day_Chart(Chart &chart, Model &model, const Row_Selections &rows) {
             continue;
         }
         const Day_Result &result = model.Day_Results[r];
+        const Point_Mark mark = Days_Mark(completeness[r], 0, 1, true);
         std::int32_t inside = 0;
         for (int j = first; j <= last; ++j) {
             double y = 0;
@@ -46,7 +48,7 @@ void Fill_Day_Chart(Chart &chart, Model &model, const Row_Selections &rows) {
                 inside += static_cast<std::int32_t>(result.In[j]) - static_cast<std::int32_t>(result.Out[j]);
                 y = model.Enable_Day_Tab1 ? inside : result.In[j];
             }
-            series.Add_Point(j / 2.0, y, Line_Row_Colour(r));
+            series.Add_Point(j / 2.0, y, Line_Row_Colour(r), mark);
         }
     }
 }

@@ -17,8 +17,9 @@ void Prepare_Day_Chart(Chart &chart, Model &model, const Row_Selections &rows);
 
 // One point per half hour from From_Hour to To_Hour for every row with data:
 // the number of visitors inside (intensity mode) or coming in; rows without
-// data are hidden.
-void Fill_Day_Chart(Chart &chart, Model &model, const Row_Selections &rows);
+// data are hidden. A row whose day had no data shows hollow markers, no line.
+void Fill_Day_Chart(Chart &chart, Model &model, const Row_Selections &rows,
+                    const View_Completeness &completeness);
 
 void Clear_Day_Chart(Chart &chart);
 

@@ -20,7 +20,8 @@ void Prepare_Month_Chart(Chart &chart, const Model &model, const Row_Selections 
     chart.Series_At(1).Listed_In_Legend = !rows[2].Period_Text.isEmpty();
 }
 
-void Draw_Month_Chart(Chart &chart, const Model &model, const Row_Selections &rows) {
+void Draw_Month_Chart(Chart &chart, const Model &model, const Row_Selections &rows,
+                      const View_Completeness &completeness) {
     Prepare_Month_Chart(chart, model, rows);
     for (int r = 1; r <= Rows_Per_View; ++r) {
         Chart_Series &series = chart.Series_At(r);
@@ -31,7 +32,7 @@ void Draw_Month_Chart(Chart &chart, const Model &model, const Row_Selections &ro
         const Month_Result &result = model.Month_Results[r];
         const int days = std::min<int>(result.Days_In_Month, 31);
         for (int d = 1; d <= days; ++d)
-            series.Add_Point(d, result.Day[d], Line_Row_Colour(r));
+            series.Add_Point(d, result.Day[d], Line_Row_Colour(r), Days_Mark(completeness[r], d - 1, 1, true));
     }
 }
 

@@ -33,14 +33,16 @@ void Prepare_Quarter_Chart(Chart &chart, const Model &model, const Row_Selection
     }
 }
 
-void Draw_Quarter_Chart(Chart &chart, const Model &model, const Row_Selections &rows) {
+void Draw_Quarter_Chart(Chart &chart, const Model &model, const Row_Selections &rows,
+                        const View_Completeness &completeness) {
     Prepare_Quarter_Chart(chart, model, rows);
     if (!Any_Row_Chosen(rows))
         return;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         for (int j = 1; j <= Weeks; ++j) {
             const std::int32_t total = model.Quarter_Results[r].Week[j];
-            chart.Series_At(r).Add_Point(j, total != 0 ? total : Quarter_Stub, Row_Colour(r));
+            chart.Series_At(r).Add_Point(j, total != 0 ? total : Quarter_Stub, Row_Colour(r),
+                                         Days_Mark(completeness[r], 7 * (j - 1), 7, total == 0));
         }
     }
 }

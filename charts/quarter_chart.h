@@ -14,8 +14,10 @@ inline constexpr double Quarter_Stub = 12;
 void Prepare_Quarter_Chart(Chart &chart, const Model &model, const Row_Selections &rows);
 
 // The thirteen week totals of every row, collected or not; a week of 0 shows
-// the stub. With no row chosen nothing is drawn.
-void Draw_Quarter_Chart(Chart &chart, const Model &model, const Row_Selections &rows);
+// the stub, grey and hatched when none of its days had data, and a week some
+// of whose days had none gets a mark. With no row chosen nothing is drawn.
+void Draw_Quarter_Chart(Chart &chart, const Model &model, const Row_Selections &rows,
+                        const View_Completeness &completeness);
 
 void Clear_Quarter_Chart(Chart &chart);
 

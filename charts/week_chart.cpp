@@ -28,7 +28,8 @@ void Prepare_Week_Chart(Chart &chart, const Model &model, const Row_Selections &
     Prepare_Week_Bar_Series(chart, model, rows);
 }
 
-void Draw_Week_Chart(Chart &chart, const Model &model, const Row_Selections &rows) {
+void Draw_Week_Chart(Chart &chart, const Model &model, const Row_Selections &rows,
+                     const View_Completeness &completeness) {
     Prepare_Week_Chart(chart, model, rows);
     if (!Any_Row_Chosen(rows))
         return;
@@ -36,7 +37,9 @@ void Draw_Week_Chart(Chart &chart, const Model &model, const Row_Selections &row
         const bool has_data = !rows[r].Device_Text.isEmpty() && rows[r].Zone_Index >= 0;
         for (int k = 1; k <= 7; ++k) {
             const std::int32_t total = model.Week_Results[r].Day[k].Total;
-            chart.Series_At(r).Add_Point(k, has_data && total != 0 ? total : Week_Stub, Row_Colour(r));
+            const bool stub = !has_data || total == 0;
+            chart.Series_At(r).Add_Point(k, stub ? Week_Stub : total, Row_Colour(r),
+                                         Days_Mark(completeness[r], k - 1, 1, stub));
         }
     }
 }

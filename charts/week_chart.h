@@ -14,8 +14,10 @@ inline constexpr double Week_Stub = 6;
 void Prepare_Week_Chart(Chart &chart, const Model &model, const Row_Selections &rows);
 
 // The seven day totals of every row; a day of 0, or a row without device and
-// zone, shows the stub. With no row chosen nothing is drawn.
-void Draw_Week_Chart(Chart &chart, const Model &model, const Row_Selections &rows);
+// zone, shows the stub, grey and hatched for a day without data. With no row
+// chosen nothing is drawn.
+void Draw_Week_Chart(Chart &chart, const Model &model, const Row_Selections &rows,
+                     const View_Completeness &completeness);
 
 void Clear_Week_Chart(Chart &chart);
 

@@ -40,7 +40,8 @@ void Prepare_Week_QF_Chart(Chart &chart, const Model &model, const Row_Selection
     chart.Series.push_back(Reference_Line(Qt::SolidLine, Qt::black));
 }
 
-void Draw_Week_QF_Chart(Chart &chart, const Model &model, const Row_Selections &rows) {
+void Draw_Week_QF_Chart(Chart &chart, const Model &model, const Row_Selections &rows,
+                        const View_Completeness &completeness) {
     Prepare_Week_QF_Chart(chart, model, rows);
     const int lines = Rows_Per_View + 1;
     for (int x = 0; x <= 8; ++x) {
@@ -51,9 +52,11 @@ void Draw_Week_QF_Chart(Chart &chart, const Model &model, const Row_Selections &
     if (!Any_Row_Chosen(rows))
         return;
     for (int r = 1; r <= Rows_Per_View; ++r) {
-        for (int k = 1; k <= 7; ++k)
-            chart.Series_At(r).Add_Point(k, Week_QF_Bar_Value(model.Week_Results[r].Day[k].QF),
-                                         Row_Colour(r));
+        for (int k = 1; k <= 7; ++k) {
+            const double bar = Week_QF_Bar_Value(model.Week_Results[r].Day[k].QF);
+            chart.Series_At(r).Add_Point(k, bar, Row_Colour(r),
+                                         Days_Mark(completeness[r], k - 1, 1, bar == Week_Stub));
+        }
     }
 }
 

@@ -63,12 +63,14 @@ TPrint_Day_Form::TPrint_Day_Form() : Report_Form(Day_View_Kind) {
     Add_Label(QStringLiteral("qrlabel15"), 56, 457, 0, Report_Align::Left, Comments_Heading_Font());
     Add_Comment_Box(QStringLiteral("Commentbox"), QRectF(56, 477, 608, 220));
     Add_Label(QR_Label(158), 24, 704);
+    Footer_Label = QR_Label(158);
     Add_Rule(QR_Shape(15), 24, 719, 984, 2);
 }
 
-void TPrint_Day_Form::fillDayPrintForm(const Model &model, const Row_Selections &rows) {
+void TPrint_Day_Form::fillDayPrintForm(const Model &model, const Row_Selections &rows,
+                                       const View_Completeness &completeness) {
     const Language_Texts &texts = model.Texts;
-    Fill_Day_Chart(model, rows);
+    Fill_Day_Chart(model, rows, completeness);
 
     Set_Label(QR_Label(14), texts.Lang_Day_Total);
     Set_Label(QStringLiteral("qrlabel15"), texts.Lang_Comments);
@@ -93,7 +95,8 @@ void TPrint_Day_Form::Fill_Day_Hour_Column(const Model &model, int hour) {
     }
 }
 
-void TPrint_Day_Form::Fill_Day_Chart(const Model &model, const Row_Selections &rows) {
+void TPrint_Day_Form::Fill_Day_Chart(const Model &model, const Row_Selections &rows,
+                                     const View_Completeness &completeness) {
     Chart &chart = Form_Chart().Content;
     chart.Title = QStringList{model.Day_Chart_Title};
     chart.Bottom_Axis.Title = model.Texts.Lang_Hours;
@@ -114,6 +117,7 @@ void TPrint_Day_Form::Fill_Day_Chart(const Model &model, const Row_Selections &r
         series.Active = !rows[r].Device_Text.isEmpty() && rows[r].Zone_Index >= 0;
         if (series.Active) {
             const Day_Result &result = model.Day_Results[r];
+            const Point_Mark mark = Days_Mark(completeness[r], 0, 1, true);
             std::int32_t inside = 0;
             for (int slot = first; slot <= last; ++slot) {
                 double y = 0;
@@ -122,7 +126,7 @@ void TPrint_Day_Form::Fill_Day_Chart(const Model &model, const Row_Selections &r
                               static_cast<std::int32_t>(result.Out[slot]);
                     y = model.Enable_Day_Tab1 ? inside : result.In[slot];
                 }
-                series.Add_Point(slot / 2.0, y, Row_Colour(r));
+                series.Add_Point(slot / 2.0, y, Row_Colour(r), mark);
             }
         }
         chart.Series.push_back(series);

@@ -37,9 +37,11 @@ TPrint_Month_Form::TPrint_Month_Form() : Report_Form(Month_View_Kind) {
     Add_Comment_Box(QStringLiteral("CommentBox"), QRectF(64, 667, 606, 213), Report_Font::Points(10));
     Add_Rule(QR_Shape(15), 1, 940, 721, 2);
     Add_Label(QR_Label(61), 64, 956);
+    Footer_Label = QR_Label(61);
 }
 
-void TPrint_Month_Form::fillMonthPrintForm(const Model &model, const Row_Selections &rows) {
+void TPrint_Month_Form::fillMonthPrintForm(const Model &model, const Row_Selections &rows,
+                                           const View_Completeness &completeness) {
     const Language_Texts &texts = model.Texts;
     Chart &chart = Form_Chart().Content;
     chart.Title = QStringList{model.Graph_Titles.Month};
@@ -53,7 +55,8 @@ void TPrint_Month_Form::fillMonthPrintForm(const Model &model, const Row_Selecti
         const Month_Result &result = model.Month_Results[r];
         const int days = std::min<int>(result.Days_In_Month, 31);
         for (int day = 1; day <= days; ++day)
-            series.Add_Point(day, result.Day[day] != 0 ? result.Day[day] : Month_Stub, Row_Colour(r));
+            series.Add_Point(day, result.Day[day] != 0 ? result.Day[day] : Month_Stub, Row_Colour(r),
+                             Days_Mark(completeness[r], day - 1, 1, true));
         chart.Series.push_back(series);
     }
 

@@ -2,6 +2,7 @@
 
 #include "report_form.h"
 
+#include "data/row_completeness.h"
 #include "data/row_selection.h"
 
 namespace telvo {
@@ -15,7 +16,7 @@ public:
     // Fills the report from the month view as last computed: Month_Results,
     // the month title and the month page's rows (Period_Text is the row's
     // month caption).
-    void fillMonthPrintForm(const Model &model, const Row_Selections &rows);
+    void fillMonthPrintForm(const Model &model, const Row_Selections &rows, const View_Completeness &completeness);
 };
 
 } // namespace telvo

@@ -56,12 +56,14 @@ TPrint_Quart_Form::TPrint_Quart_Form() : Report_Form(Quarter_View_Kind) {
     Add_Label(QR_Label(19), 8, 857, 0, Report_Align::Left, Comments_Heading_Font());
     Add_Comment_Box(QStringLiteral("CommentBox"), QRectF(8, 875, 609, 118));
     Add_Label(QR_Label(91), 8, 1001);
+    Footer_Label = QR_Label(91);
 }
 
-void TPrint_Quart_Form::fillQuartPrintForm(const Model &model, const Row_Selections &rows) {
+void TPrint_Quart_Form::fillQuartPrintForm(const Model &model, const Row_Selections &rows,
+                                           const View_Completeness &completeness) {
     const Language_Texts &texts = model.Texts;
     Chart &chart = Form_Chart().Content;
-    Draw_Quarter_Chart(chart, model, rows);
+    Draw_Quarter_Chart(chart, model, rows, completeness);
     chart.Legend_Visible = false;
     chart.Bottom_Axis.Title = texts.Lang_Weeks;
     chart.Left_Axis.Title = texts.Lang_Visitors;

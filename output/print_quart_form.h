@@ -2,6 +2,7 @@
 
 #include "report_form.h"
 
+#include "data/row_completeness.h"
 #include "data/row_selection.h"
 
 namespace telvo {
@@ -16,7 +17,7 @@ public:
     // Fills the report from the quarter view as last computed: Quarter_Results,
     // the quarter title and the quarter page's rows (Period_Text is the row's
     // period caption).
-    void fillQuartPrintForm(const Model &model, const Row_Selections &rows);
+    void fillQuartPrintForm(const Model &model, const Row_Selections &rows, const View_Completeness &completeness);
 };
 
 } // namespace telvo

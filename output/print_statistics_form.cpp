@@ -30,6 +30,7 @@ Tprint_Statistics_Form::Tprint_Statistics_Form() : Report_Form(Statistics_View_K
 
     Add_Rule(QR_Shape(2), 1, 924, 721, 2);
     Add_Label(QR_Label(2), 64, 940);
+    Footer_Label = QR_Label(2);
 }
 
 void Tprint_Statistics_Form::fillStatisticPrintForm(const Language_Texts &texts, const QString &location_line,

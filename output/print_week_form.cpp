@@ -56,9 +56,11 @@ TPrint_Week_Form::TPrint_Week_Form() : Report_Form(Week_View_Kind) {
     Add_Label(QR_Label(60), 48, 701, 0, Report_Align::Left, Comments_Heading_Font());
     Add_Comment_Box(QStringLiteral("CommentBox"), QRectF(56, 727, 609, 222));
     Add_Label(QR_Label(61), 48, 1002);
+    Footer_Label = QR_Label(61);
 }
 
-void TPrint_Week_Form::fillweekPrintForm(Model &model, const Row_Selections &rows) {
+void TPrint_Week_Form::fillweekPrintForm(Model &model, const Row_Selections &rows,
+                                         const View_Completeness &completeness) {
     const Language_Texts &texts = model.Texts;
     Chart &chart = Form_Chart().Content;
     Prepare_Week_Chart(chart, model, rows);
@@ -70,7 +72,8 @@ void TPrint_Week_Form::fillweekPrintForm(Model &model, const Row_Selections &row
         series.Title = Report_Series_Title(r, rows[r].Zone_Text);
         for (int day = 1; any_chosen && day <= 7; ++day) {
             const std::int32_t total = model.Week_Results[r].Day[day].Total;
-            series.Add_Point(day, total != 0 ? total : Week_Stub, Row_Colour(r));
+            series.Add_Point(day, total != 0 ? total : Week_Stub, Row_Colour(r),
+                             Days_Mark(completeness[r], day - 1, 1, total == 0));
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "report_form.h"
 
+#include "data/row_completeness.h"
 #include "data/row_selection.h"
 
 namespace telvo {
@@ -14,7 +15,7 @@ public:
 
     // Fills the report from the week view as last computed: Week_Results,
     // the week title, the week rows' dates and the week page's rows.
-    void fillweekPrintForm(Model &model, const Row_Selections &rows);
+    void fillweekPrintForm(Model &model, const Row_Selections &rows, const View_Completeness &completeness);
 };
 
 } // namespace telvo

@@ -46,12 +46,14 @@ TPrint_WeekQF_Form::TPrint_WeekQF_Form() : Report_Form(Week_QF_View_Kind) {
     Add_Label(QR_Label(6), 48, 741, 0, Report_Align::Left, Comments_Heading_Font());
     Add_Comment_Box(QStringLiteral("CommentBox"), QRectF(48, 765, 609, 222));
     Add_Label(QR_Label(15), 48, 1002);
+    Footer_Label = QR_Label(15);
 }
 
-void TPrint_WeekQF_Form::fillweekQFPrintForm(Model &model, const Row_Selections &rows) {
+void TPrint_WeekQF_Form::fillweekQFPrintForm(Model &model, const Row_Selections &rows,
+                                             const View_Completeness &completeness) {
     const Language_Texts &texts = model.Texts;
     Chart &chart = Form_Chart().Content;
-    Draw_Week_QF_Chart(chart, model, rows);
+    Draw_Week_QF_Chart(chart, model, rows, completeness);
     chart.Legend_Visible = false;
     for (int r = 1; r <= Rows_Per_View; ++r)
         chart.Series_At(r).Title = Report_Series_Title(r, rows[r].Zone_Text);

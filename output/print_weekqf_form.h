@@ -2,6 +2,7 @@
 
 #include "report_form.h"
 
+#include "data/row_completeness.h"
 #include "data/row_selection.h"
 
 namespace telvo {
@@ -15,7 +16,7 @@ public:
     // Fills the report from the week QF view as last computed: the QF values
     // of Week_Results, the week QF title, the week rows' dates and the week
     // page's rows.
-    void fillweekQFPrintForm(Model &model, const Row_Selections &rows);
+    void fillweekQFPrintForm(Model &model, const Row_Selections &rows, const View_Completeness &completeness);
 };
 
 } // namespace telvo

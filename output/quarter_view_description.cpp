@@ -16,8 +16,8 @@ View_Result Collect(Model &model, const Row_Selections &rows, QDate today) {
     return {Show_Quarter_Table(model), completeness};
 }
 
-void Fill_Chart(Chart &chart, Model &model, const Row_Selections &rows, const View_Result &) {
-    Draw_Quarter_Chart(chart, model, rows);
+void Fill_Chart(Chart &chart, Model &model, const Row_Selections &rows, const View_Result &result) {
+    Draw_Quarter_Chart(chart, model, rows, result.Completeness);
 }
 
 bool Export_Table(const QString &path, Model &model, const Row_Selections &rows, const View_Result &,
@@ -29,8 +29,8 @@ std::unique_ptr<Report_Form> Make_Form() {
     return std::make_unique<TPrint_Quart_Form>();
 }
 
-void Fill_Report(Report_Form &form, Model &model, const Row_Selections &rows, const View_Result &) {
-    static_cast<TPrint_Quart_Form &>(form).fillQuartPrintForm(model, rows);
+void Fill_Report(Report_Form &form, Model &model, const Row_Selections &rows, const View_Result &result) {
+    static_cast<TPrint_Quart_Form &>(form).fillQuartPrintForm(model, rows, result.Completeness);
 }
 
 } // namespace

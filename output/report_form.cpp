@@ -1,5 +1,6 @@
 #include "report_form.h"
 
+#include "report_note.h"
 #include "view_description.h"
 
 #include "charts/chart_rows.h"
@@ -33,6 +34,10 @@ Report_Form::Report_Form(int view_kind) {
     const View_Description &view = *Find_View(view_kind);
     Form_Page.Paper = view.Paper;
     Form_Page.Orientation = view.Orientation;
+}
+
+void Report_Form::Set_Note(const QString &note) {
+    Place_Report_Note(Form_Page, Footer_Label, note);
 }
 
 void Report_Form::Set_Comment(const QString &text, Report_Text_Format format) {

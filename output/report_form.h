@@ -17,12 +17,16 @@ public:
 
     // Copies the comment into the form's comment box; forms without one ignore it.
     void Set_Comment(const QString &text, Report_Text_Format format);
+    // The one-line note about days without data, placed by the footer; an
+    // empty note leaves the page as the form has it.
+    void Set_Note(const QString &note);
 
 protected:
     // The page takes the paper and orientation of the view's description.
     explicit Report_Form(int view_kind);
 
     Report_Page Form_Page;
+    QString Footer_Label; // the label of the footer line, which the note keeps clear of
 
     // Layout helpers for the constructors of the forms.
     void Add_Label(const QString &name, double x, double y, double width = 0,

@@ -2,6 +2,8 @@
 
 #include "view_description.h"
 
+#include "data/completeness_texts.h"
+
 namespace telvo {
 
 Report_Forms::Report_Forms() {
@@ -19,6 +21,7 @@ const Report_Page &Report_Forms::Fill(int view_kind, Model &model, const Row_Sel
                                       const View_Result &result) {
     Report_Form &form = Form(view_kind);
     Find_View(view_kind)->Fill_Report(form, model, rows, result);
+    form.Set_Note(Report_Note(result.Completeness, model.Texts));
     return form.Page();
 }
 

@@ -22,8 +22,8 @@ public:
     Report_Form &Form(int view_kind);
 
     // Runs the fill method of the view's form on the view as last computed
-    // (rows: the view's page's rows; result: what the view last showed) and
-    // returns the filled page.
+    // (rows: the view's page's rows; result: what the view last showed), adds
+    // the note when any of its days had no data, and returns the filled page.
     const Report_Page &Fill(int view_kind, Model &model, const Row_Selections &rows,
                             const View_Result &result);
 

@@ -60,12 +60,17 @@ Qt::Alignment Alignment_Of(Report_Align align) {
     return Qt::AlignLeft;
 }
 
+// The width a label's text is aligned in: its own, or that of the text.
+double Label_Width(const Report_Label &label, const QFontMetricsF &metrics) {
+    return label.Width > 0 ? label.Width : metrics.horizontalAdvance(label.Text);
+}
+
 void Draw_Label(QPainter &painter, const Report_Label &label) {
     if (label.Text.isEmpty())
         return;
     const QFont font = Device_Font(label.Font, painter.device());
     const QFontMetricsF metrics(font, painter.device());
-    const double width = label.Width > 0 ? label.Width : metrics.horizontalAdvance(label.Text);
+    const double width = Label_Width(label, metrics);
     const QString text = label.Elide ? metrics.elidedText(label.Text, Qt::ElideRight, width) : label.Text;
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -116,6 +121,40 @@ void Draw_Rule(QPainter &painter, const Report_Rule &rule) {
 }
 
 } // namespace
+
+QRectF Report_Label_Rect(const Report_Label &label) {
+    if (label.Text.isEmpty())
+        return {};
+    const QFontMetricsF metrics(Device_Font(label.Font, Layout_Device()), Layout_Device());
+    const double width = Label_Width(label, metrics);
+    const QString text = label.Elide ? metrics.elidedText(label.Text, Qt::ElideRight, width) : label.Text;
+    const double advance = metrics.horizontalAdvance(text);
+    double left = label.X;
+    if (label.Align == Report_Align::Right)
+        left = label.X + width - advance;
+    else if (label.Align == Report_Align::Centre)
+        left = label.X + (width - advance) / 2;
+    return QRectF(left, label.Y, advance, metrics.height());
+}
+
+std::vector<QRectF> Report_Element_Rects(const Report_Page &page, const QString &except) {
+    std::vector<QRectF> rects;
+    for (const Report_Rule &rule : page.Rules)
+        rects.emplace_back(rule.X, rule.Y - rule.Pen / 2, rule.Width, rule.Height + rule.Pen);
+    for (const Report_Frame &frame : page.Frames)
+        rects.push_back(frame.Box.adjusted(-frame.Pen / 2, -frame.Pen / 2, frame.Pen / 2, frame.Pen / 2));
+    for (const Report_Square &square : page.Squares)
+        rects.emplace_back(square.X, square.Y, square.Size, square.Size);
+    for (const Report_Chart &chart : page.Charts)
+        rects.push_back(chart.Box);
+    for (const Report_Label &label : page.Labels) {
+        if (label.Name != except && !label.Text.isEmpty())
+            rects.push_back(Report_Label_Rect(label));
+    }
+    for (const Report_Text_Box &box : page.Text_Boxes)
+        rects.push_back(box.Box);
+    return rects;
+}
 
 void Render_Report(QPainter &painter, const Report_Page &page) {
     const QPaintDevice *device = painter.device();

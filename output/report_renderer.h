@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QString>
 
+#include <vector>
+
 namespace telvo {
 
 // Printers and PDF files are driven at the report's own resolution, so one
@@ -17,6 +19,14 @@ inline constexpr int Report_Device_Resolution = static_cast<int>(Report_Pixels_P
 // of the printable area; the painter's device decides the scale, so a printer,
 // a PDF writer and an image all show the same page.
 void Render_Report(QPainter &painter, const Report_Page &page);
+
+// Where a label's text stands on the page, measured as the renderer draws it;
+// an empty rectangle for a label without text.
+QRectF Report_Label_Rect(const Report_Label &label);
+
+// The area each element of the page covers, the labels with text among them,
+// but not the label of the name given.
+std::vector<QRectF> Report_Element_Rects(const Report_Page &page, const QString &except = {});
 
 // The whole sheet, margins included, on white at the given resolution.
 QImage Report_Image(const Report_Page &page, double dots_per_inch);

@@ -18,8 +18,8 @@ View_Result Collect(Model &model, const Row_Selections &rows, QDate today) {
     return {texts, completeness};
 }
 
-void Fill_Chart(Chart &chart, Model &model, const Row_Selections &rows, const View_Result &) {
-    Draw_Week_QF_Chart(chart, model, rows);
+void Fill_Chart(Chart &chart, Model &model, const Row_Selections &rows, const View_Result &result) {
+    Draw_Week_QF_Chart(chart, model, rows, result.Completeness);
 }
 
 bool Export_Table(const QString &path, Model &model, const Row_Selections &rows, const View_Result &result,
@@ -31,8 +31,8 @@ std::unique_ptr<Report_Form> Make_Form() {
     return std::make_unique<TPrint_WeekQF_Form>();
 }
 
-void Fill_Report(Report_Form &form, Model &model, const Row_Selections &rows, const View_Result &) {
-    static_cast<TPrint_WeekQF_Form &>(form).fillweekQFPrintForm(model, rows);
+void Fill_Report(Report_Form &form, Model &model, const Row_Selections &rows, const View_Result &result) {
+    static_cast<TPrint_WeekQF_Form &>(form).fillweekQFPrintForm(model, rows, result.Completeness);
 }
 
 } // namespace
