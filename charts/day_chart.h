@@ -2,6 +2,7 @@
 
 #include "chart.h"
 
+#include "data/row_completeness.h"
 #include "data/row_selection.h"
 
 namespace telvo {
@@ -19,7 +20,7 @@ void Prepare_Day_Chart(Chart &chart, Model &model, const Row_Selections &rows);
 // the number of visitors inside (intensity mode) or coming in; rows without
 // data are hidden. A row whose day had no data shows hollow markers, no line.
 void Fill_Day_Chart(Chart &chart, Model &model, const Row_Selections &rows,
-                    const View_Completeness &completeness);
+                    const View_Completeness &completeness = {});
 
 void Clear_Day_Chart(Chart &chart);
 

@@ -32,7 +32,8 @@ void Draw_Month_Chart(Chart &chart, const Model &model, const Row_Selections &ro
         const Month_Result &result = model.Month_Results[r];
         const int days = std::min<int>(result.Days_In_Month, 31);
         for (int d = 1; d <= days; ++d)
-            series.Add_Point(d, result.Day[d], Line_Row_Colour(r), Days_Mark(completeness[r], d - 1, 1, true));
+            series.Add_Point(d, result.Day[d], Line_Row_Colour(r),
+                             Days_Mark(completeness[r], d - 1, 1, true));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "chart.h"
 
+#include "data/row_completeness.h"
 #include "data/row_selection.h"
 
 namespace telvo {
@@ -14,7 +15,7 @@ void Prepare_Month_Chart(Chart &chart, const Model &model, const Row_Selections 
 // The visitors of every day of the month for each drawn row; other rows are
 // hidden. A day without data breaks the line and shows a hollow marker.
 void Draw_Month_Chart(Chart &chart, const Model &model, const Row_Selections &rows,
-                      const View_Completeness &completeness);
+                      const View_Completeness &completeness = {});
 
 void Clear_Month_Chart(Chart &chart);
 

@@ -2,6 +2,7 @@
 
 #include "chart.h"
 
+#include "data/row_completeness.h"
 #include "data/row_selection.h"
 
 namespace telvo {
@@ -17,7 +18,7 @@ void Prepare_Quarter_Chart(Chart &chart, const Model &model, const Row_Selection
 // the stub, grey and hatched when none of its days had data, and a week some
 // of whose days had none gets a mark. With no row chosen nothing is drawn.
 void Draw_Quarter_Chart(Chart &chart, const Model &model, const Row_Selections &rows,
-                        const View_Completeness &completeness);
+                        const View_Completeness &completeness = {});
 
 void Clear_Quarter_Chart(Chart &chart);
 

@@ -2,6 +2,7 @@
 
 #include "chart.h"
 
+#include "data/row_completeness.h"
 #include "data/row_selection.h"
 
 namespace telvo {
@@ -17,7 +18,7 @@ void Prepare_Week_Chart(Chart &chart, const Model &model, const Row_Selections &
 // zone, shows the stub, grey and hatched for a day without data. With no row
 // chosen nothing is drawn.
 void Draw_Week_Chart(Chart &chart, const Model &model, const Row_Selections &rows,
-                     const View_Completeness &completeness);
+                     const View_Completeness &completeness = {});
 
 void Clear_Week_Chart(Chart &chart);
 

@@ -2,6 +2,7 @@
 
 #include "chart.h"
 
+#include "data/row_completeness.h"
 #include "data/row_selection.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ void Prepare_Week_QF_Chart(Chart &chart, const Model &model, const Row_Selection
 // The reference lines at -100, 100 and 0 and the factors of every row; with
 // no row chosen only the lines.
 void Draw_Week_QF_Chart(Chart &chart, const Model &model, const Row_Selections &rows,
-                        const View_Completeness &completeness);
+                        const View_Completeness &completeness = {});
 
 // Removes the points of the five bar series; the reference lines stay.
 void Clear_Week_QF_Chart(Chart &chart);

@@ -16,7 +16,8 @@ public:
     // Fills the report from the month view as last computed: Month_Results,
     // the month title and the month page's rows (Period_Text is the row's
     // month caption).
-    void fillMonthPrintForm(const Model &model, const Row_Selections &rows, const View_Completeness &completeness);
+    void fillMonthPrintForm(const Model &model, const Row_Selections &rows,
+                            const View_Completeness &completeness = {});
 };
 
 } // namespace telvo

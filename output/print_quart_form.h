@@ -17,7 +17,8 @@ public:
     // Fills the report from the quarter view as last computed: Quarter_Results,
     // the quarter title and the quarter page's rows (Period_Text is the row's
     // period caption).
-    void fillQuartPrintForm(const Model &model, const Row_Selections &rows, const View_Completeness &completeness);
+    void fillQuartPrintForm(const Model &model, const Row_Selections &rows,
+                            const View_Completeness &completeness = {});
 };
 
 } // namespace telvo

@@ -15,7 +15,8 @@ public:
 
     // Fills the report from the week view as last computed: Week_Results,
     // the week title, the week rows' dates and the week page's rows.
-    void fillweekPrintForm(Model &model, const Row_Selections &rows, const View_Completeness &completeness);
+    void fillweekPrintForm(Model &model, const Row_Selections &rows,
+                           const View_Completeness &completeness = {});
 };
 
 } // namespace telvo

@@ -16,7 +16,8 @@ public:
     // Fills the report from the week QF view as last computed: the QF values
     // of Week_Results, the week QF title, the week rows' dates and the week
     // page's rows.
-    void fillweekQFPrintForm(Model &model, const Row_Selections &rows, const View_Completeness &completeness);
+    void fillweekQFPrintForm(Model &model, const Row_Selections &rows,
+                             const View_Completeness &completeness = {});
 };
 
 } // namespace telvo

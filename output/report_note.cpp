@@ -8,12 +8,16 @@ namespace telvo {
 
 namespace {
 
-constexpr double Line_Gap = 2;    // between the note and the footer above which it stands
-constexpr double Side_Gap = 16;   // between the footer's text and a note beside it
+constexpr double Line_Gap = 2;  // between the note and what stands below it
+constexpr double Side_Gap = 16; // between the footer's text and a note beside it
+// How far above the footer the note may climb past rules and the like, in lines.
+constexpr double Climb_Lines = 3;
 
-bool Covers_Nothing(const QRectF &place, const std::vector<QRectF> &elements) {
-    return std::none_of(elements.begin(), elements.end(),
-                        [&](const QRectF &element) { return element.intersects(place); });
+// The first element the rectangle meets, or nullptr.
+const QRectF *Met(const QRectF &place, const std::vector<QRectF> &elements) {
+    const auto met = std::find_if(elements.begin(), elements.end(),
+                                  [&](const QRectF &element) { return element.intersects(place); });
+    return met != elements.end() ? &*met : nullptr;
 }
 
 double Printable_Width(const Report_Page &page) {
@@ -33,22 +37,36 @@ void Place_Report_Note(Report_Page &page, const QString &footer_label, const QSt
     label.Name = name;
     label.Text = note;
     label.Font = footer->Font;
+    label.X = footer->X;
     const QRectF footer_text = Report_Label_Rect(*footer);
-    const QRectF text = Report_Label_Rect(label);
+    const QSizeF size = Report_Label_Rect(label).size();
     const std::vector<QRectF> elements = Report_Element_Rects(page);
 
-    label.X = footer->X;
-    label.Y = footer->Y - text.height() - Line_Gap;
-    if (label.Y < 0 || !Covers_Nothing(text.translated(label.X, label.Y), elements)) {
-        // Beside the footer, ending at the right edge of the printable area.
-        const double right = Printable_Width(page);
-        const double left = footer_text.right() + Side_Gap;
-        label.Y = footer->Y;
-        label.Width = std::max(0.0, right - left);
-        label.X = left;
-        label.Align = Report_Align::Right;
-        label.Elide = text.width() > label.Width;
+    // On its own line above the footer, climbing past a rule or a narrow gap
+    // while it stays close to the footer.
+    const double highest = footer->Y - Climb_Lines * size.height();
+    double y = footer->Y - Line_Gap - size.height();
+    while (y >= std::max(0.0, highest)) {
+        const QRectF *met = Met(QRectF(QPointF(label.X, y), size), elements);
+        if (!met) {
+            label.Y = y;
+            page.Labels.push_back(label);
+            return;
+        }
+        y = met->top() - Line_Gap - size.height();
     }
+
+    // Else beside the footer, ending where the form's widest element ends.
+    double right = 0;
+    for (const QRectF &element : elements)
+        right = std::max(right, element.right());
+    right = std::min(right, Printable_Width(page));
+    const double left = footer_text.right() + Side_Gap;
+    label.Y = footer->Y;
+    label.X = left;
+    label.Width = std::max(0.0, right - left);
+    label.Align = Report_Align::Right;
+    label.Elide = size.width() > label.Width;
     page.Labels.push_back(label);
 }
 

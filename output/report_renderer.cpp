@@ -91,11 +91,10 @@ double Whole_Lines_Height(const QTextDocument &document, double height) {
             bottom = line_bottom;
         }
     }
-    return height;
+    return bottom;
 }
 
-void Draw_Text_Box(QPainter &painter, const Report_Text_Box &box) {
-    QTextDocument document;
+void Lay_Out_Text_Box(QTextDocument &document, const Report_Text_Box &box) {
     document.documentLayout()->setPaintDevice(Layout_Device());
     document.setDefaultFont(Device_Font(box.Font, Layout_Device()));
     document.setDocumentMargin(2);
@@ -104,6 +103,11 @@ void Draw_Text_Box(QPainter &painter, const Report_Text_Box &box) {
     else
         document.setPlainText(box.Text);
     document.setTextWidth(box.Box.width());
+}
+
+void Draw_Text_Box(QPainter &painter, const Report_Text_Box &box) {
+    QTextDocument document;
+    Lay_Out_Text_Box(document, box);
     const QSizeF shown(box.Box.width(), Whole_Lines_Height(document, box.Box.height()));
     painter.save();
     painter.translate(box.Box.topLeft());
@@ -151,8 +155,13 @@ std::vector<QRectF> Report_Element_Rects(const Report_Page &page, const QString 
         if (label.Name != except && !label.Text.isEmpty())
             rects.push_back(Report_Label_Rect(label));
     }
-    for (const Report_Text_Box &box : page.Text_Boxes)
-        rects.push_back(box.Box);
+    // A text box covers the lines it shows; below them the form is free.
+    for (const Report_Text_Box &box : page.Text_Boxes) {
+        QTextDocument document;
+        Lay_Out_Text_Box(document, box);
+        rects.emplace_back(box.Box.topLeft(),
+                           QSizeF(box.Box.width(), Whole_Lines_Height(document, box.Box.height())));
+    }
     return rects;
 }
 

@@ -24,8 +24,8 @@ void Render_Report(QPainter &painter, const Report_Page &page);
 // an empty rectangle for a label without text.
 QRectF Report_Label_Rect(const Report_Label &label);
 
-// The area each element of the page covers, the labels with text among them,
-// but not the label of the name given.
+// The area each element of the page covers, the labels with text among them
+// (a text box: the lines it shows), but not the label of the name given.
 std::vector<QRectF> Report_Element_Rects(const Report_Page &page, const QString &except = {});
 
 // The whole sheet, margins included, on white at the given resolution.

@@ -55,6 +55,24 @@ std::vector<double> Ys(const Chart_Series &series) {
     return ys;
 }
 
+std::vector<Point_Mark> Marks(const Chart_Series &series) {
+    std::vector<Point_Mark> marks;
+    for (const Chart_Point &point : series.Points) {
+        if (!point.Label)
+            marks.push_back(point.Mark);
+    }
+    return marks;
+}
+
+// Row 1 collected from First with the given statuses.
+View_Completeness Row_1_Days(QDate first, const QList<Day_Status> &days) {
+    View_Completeness completeness;
+    completeness[1].Collected = true;
+    completeness[1].First = first;
+    completeness[1].Days = days;
+    return completeness;
+}
+
 QStringList Labels(const Chart_Series &series) {
     QStringList labels;
     for (const Chart_Point &point : series.Points) {
@@ -200,6 +218,7 @@ private slots:
     void month_legend_rule();
     void month_chart();
     void quarter_chart();
+    void days_without_data_marked();
     void unchosen_rows_draw_nothing_data();
     void unchosen_rows_draw_nothing();
 
@@ -701,6 +720,70 @@ void Test_Charts::month_chart() {
 
     Clear_Month_Chart(chart);
     QVERIFY(chart.Series_At(1).Points.empty());
+}
+
+void Test_Charts::days_without_data_marked() {
+    using S = Day_Status;
+    using M = Point_Mark;
+    Model model = English_Model();
+    for (int k = 1; k <= 7; ++k)
+        model.Week_Results[1].Day[k].Total = 100 + k;
+    model.Week_Results[1].Day[2].Total = 0; // no day file
+    model.Week_Results[1].Day[3].Total = 0; // a day without visitors
+    model.Week_Results[1].Day[7].Total = 0; // still to come
+    const View_Completeness week =
+        Row_1_Days(QDate(2024, 3, 4),
+                   {S::Present, S::Missing, S::Present, S::Present, S::Present, S::Present, S::Future});
+    Chart chart;
+    Draw_Week_Chart(chart, model, Week_Rows(), week);
+    QCOMPARE(Marks(chart.Series_At(1)),
+             (std::vector<M>{M::None, M::No_Data, M::None, M::None, M::None, M::None, M::No_Data}));
+    QCOMPARE(Ys(chart.Series_At(1))[1], Week_Stub);
+    QCOMPARE(Marks(chart.Series_At(3)), std::vector<M>(7, M::None)); // a row not collected
+
+    // The quarter's weeks: all days lacking shows the grey stub, some lacking marks the bar.
+    QList<S> days(7 * 13, S::Present);
+    for (int d = 0; d < 7; ++d)
+        days[d] = S::Missing;
+    days[7 + 3] = S::Empty;
+    days[14 + 6] = S::Future;
+    model.Quarter_Results[1].Week.Fill(500);
+    model.Quarter_Results[1].Week[1] = 0;
+    model.Quarter_Results[1].Week[3] = 0;
+    Row_Selections rows;
+    rows[1] = Row(QStringLiteral("Period 1, 2024"), QStringLiteral("Shop"), 0, QStringLiteral("Totals in"));
+    Draw_Quarter_Chart(chart, model, rows, Row_1_Days(QDate(2024, 1, 1), days));
+    const std::vector<M> marks = Marks(chart.Series_At(1));
+    QCOMPARE(marks[0], M::No_Data);
+    QCOMPARE(marks[1], M::Incomplete);
+    QCOMPARE(marks[2], M::Incomplete); // 0 visitors, yet six days were read
+    QCOMPARE(marks[3], M::None);
+
+    // The month line breaks at the missing day: a hollow marker, not a dive to 0.
+    model.Month_Results[1].Days_In_Month = 3;
+    model.Month_Results[1].Day[1] = 40;
+    model.Month_Results[1].Day[2] = 0;
+    model.Month_Results[1].Day[3] = 40;
+    Draw_Month_Chart(chart, model, rows, Row_1_Days(QDate(2024, 2, 1), {S::Present, S::Missing, S::Present}));
+    QCOMPARE(Marks(chart.Series_At(1)), (std::vector<M>{M::None, M::No_Data, M::None}));
+    for (int r = 2; r <= Rows_Per_View; ++r)
+        chart.Series_At(r).Active = false;
+    const auto row_pixels = [](const Chart &drawn) {
+        const QImage image = Chart_Image(drawn, QSize(400, 300));
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                pixels += image.pixelColor(x, y) == Line_Row_Colour(1);
+        }
+        return pixels;
+    };
+    const int broken = row_pixels(chart);
+    Draw_Month_Chart(chart, model, rows);
+    for (int r = 2; r <= Rows_Per_View; ++r)
+        chart.Series_At(r).Active = false;
+    const int diving = row_pixels(chart);
+    // Two dots and a hollow marker paint far less than a line down to 0 and back.
+    QVERIFY2(broken > 0 && 3 * broken < diving, qPrintable(QString("%1 %2").arg(broken).arg(diving)));
 }
 
 void Test_Charts::quarter_chart() {

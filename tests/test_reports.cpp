@@ -5,6 +5,7 @@
 #include "output/print_week_form.h"
 #include "output/print_weekqf_form.h"
 #include "output/report_forms.h"
+#include "output/report_note.h"
 #include "output/report_renderer.h"
 
 #include "data/calendar.h"
@@ -80,6 +81,29 @@ const Chart &Page_Chart(const Report_Page &page) {
 void Pick_Week(Model &model, int row, QDate date) {
     model.Week_Dates[row] = date;
     model.Week_Date_Texts[row] = Date_Text(date);
+}
+
+// Row 1 of every view, with the period text its form prints.
+Row_Selections Sample_Rows(int view_kind) {
+    const QString period = view_kind == Day_View_Kind       ? "12-03-2024"
+                           : view_kind == Month_View_Kind   ? "Month 3, 2024"
+                           : view_kind == Quarter_View_Kind ? "Period 1, 2024"
+                                                            : "Week 11, 2024";
+    Row_Selections rows;
+    rows[1] = Row(period, "Shop", 0, "Totals in");
+    return rows;
+}
+
+// What a view shows, with the given days of row 1 (the statistics' texts too).
+View_Result Sample_Result(const QList<Day_Status> &days = {}) {
+    QStringList statistics_lines;
+    for (int w = 1; w <= 53; ++w)
+        statistics_lines.append(QString("Week %1").arg(w, 2, 10, QChar('0')));
+    View_Result result{Statistics_Texts{"Year: 2023 - 2024, Shop", statistics_lines}, {}};
+    result.Completeness[1].Collected = !days.isEmpty();
+    result.Completeness[1].First = QDate(2024, 3, 11);
+    result.Completeness[1].Days = days;
+    return result;
 }
 
 } // namespace
@@ -477,6 +501,55 @@ private slots:
         QCOMPARE(dark_pixels(box.bottom() + 1, form.Page().Label("QRLabel61")->Y - 1), 0);
     }
 
+    void note_keeps_clear_of_the_form_data() {
+        QTest::addColumn<int>("view_kind");
+        for (const int kind : {Day_View_Kind, Week_View_Kind, Week_QF_View_Kind, Month_View_Kind,
+                               Quarter_View_Kind, Statistics_View_Kind})
+            QTest::newRow(qPrintable(QString::number(kind))) << kind;
+    }
+
+    void note_keeps_clear_of_the_form() {
+        QFETCH(int, view_kind);
+        Model model = English_Model();
+        Pick_Week(model, 1, QDate(2024, 3, 13));
+        const Row_Selections rows = Sample_Rows(view_kind);
+        Report_Forms forms;
+        forms.Form(view_kind).Set_Comment("A comment", Report_Text_Format::Plain);
+        const Report_Page without = forms.Fill(view_kind, model, rows, Sample_Result());
+        QVERIFY(!without.Label(Report_Note_Label));
+
+        using S = Day_Status;
+        const Report_Page &page =
+            forms.Fill(view_kind, model, rows, Sample_Result({S::Present, S::Missing, S::Empty, S::Future}));
+        const Report_Label *note = page.Label(Report_Note_Label);
+        QVERIFY(note);
+        QCOMPARE(note->Text, QStringLiteral("Note: 3 of the 4 days in this report have no data."));
+        const QRectF place = Report_Label_Rect(*note);
+        QVERIFY(Report_Element_Rects(page, Report_Note_Label) == Report_Element_Rects(without));
+        for (const QRectF &element : Report_Element_Rects(without))
+            QVERIFY2(!element.intersects(place), qPrintable(QString("note %1,%2 %3x%4 meets %5,%6 %7x%8")
+                                                                .arg(place.x())
+                                                                .arg(place.y())
+                                                                .arg(place.width())
+                                                                .arg(place.height())
+                                                                .arg(element.x())
+                                                                .arg(element.y())
+                                                                .arg(element.width())
+                                                                .arg(element.height())));
+        // It stays within the span of the form, which may reach into the margins.
+        QRectF form;
+        for (const QRectF &element : Report_Element_Rects(without))
+            form |= element;
+        QVERIFY(form.contains(place));
+        Report_Label whole = *note;
+        whole.Elide = false;
+        whole.Width = 0;
+        QCOMPARE(place.width(), Report_Label_Rect(whole).width()); // not cut short
+
+        // A view whose days are all there takes the note off again.
+        QVERIFY(!forms.Fill(view_kind, model, rows, Sample_Result({S::Present})).Label(Report_Note_Label));
+    }
+
     void pdf_is_one_page_with_the_texts_data() {
         QTest::addColumn<int>("view_kind");
         QTest::addColumn<QString>("page_size");
@@ -508,19 +581,11 @@ private slots:
 
         Model model = English_Model();
         Pick_Week(model, 1, QDate(2024, 3, 13));
-        const QString period = view_kind == Day_View_Kind       ? "12-03-2024"
-                               : view_kind == Month_View_Kind   ? "Month 3, 2024"
-                               : view_kind == Quarter_View_Kind ? "Period 1, 2024"
-                                                                : "Week 11, 2024";
-        Row_Selections rows;
-        rows[1] = Row(period, "Shop", 0, "Totals in");
-        QStringList statistics_lines;
-        for (int w = 1; w <= 53; ++w)
-            statistics_lines.append(QString("Week %1").arg(w, 2, 10, QChar('0')));
         Report_Forms forms;
         forms.Form(view_kind).Set_Comment("<p>A <b>comment</b></p>", Report_Text_Format::Html);
-        const Report_Page &page = forms.Fill(
-            view_kind, model, rows, {Statistics_Texts{"Year: 2023 - 2024, Shop", statistics_lines}, {}});
+        const Report_Page &page = forms.Fill(view_kind, model, Sample_Rows(view_kind),
+                                             Sample_Result({Day_Status::Missing, Day_Status::Present}));
+        texts.append("Note: 1 of the 2 days in this report have no data.");
 
         QTemporaryDir dir;
         const QString path = dir.filePath("report.pdf");
