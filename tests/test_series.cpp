@@ -322,7 +322,7 @@ private slots:
                 model.Month_Results[r].Month = static_cast<std::uint16_t>(months[r - 1].month());
                 model.Month_Results[r].Year = static_cast<std::uint16_t>(months[r - 1].year());
             }
-            Collect_Month(model, selections);
+            Collect_Month(model, selections, QDate::currentDate());
             for (int r = 1; r <= months.size(); ++r) {
                 const QString expected =
                     QStringList{devices[d], months[r - 1].toString(Qt::ISODate) + "T00:00",

@@ -13,7 +13,7 @@
 namespace telvo {
 
 TDay_Tab::TDay_Tab(Model &model, QWidget *parent)
-    : View_Tab(model, Day_View_Kind, {Day_Table_Texts()}, parent),
+    : View_Tab(model, Day_View_Kind, {Day_Table_Texts(), {}}, parent),
       Day_Rows(
           new Selection_Rows(model, Row_Page::Day,
                              {QStringLiteral("Day_Select"), QStringLiteral("ID_Name_Box"),
@@ -60,7 +60,7 @@ TDay_Tab::TDay_Tab(Model &model, QWidget *parent)
 }
 
 void TDay_Tab::Show_Day_Table(const Day_Table_Texts &texts) {
-    Shown_Texts = {texts};
+    Shown_Texts.Texts = texts;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         Day_ID_Lab[r]->setText(texts.Day_ID_Lab[r]);
         for (int k = 1; k <= 8; ++k)

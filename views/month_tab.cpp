@@ -13,7 +13,7 @@
 namespace telvo {
 
 TMonth_Tab::TMonth_Tab(Model &model, QWidget *parent)
-    : View_Tab(model, Month_View_Kind, {Month_Table_Texts()}, parent),
+    : View_Tab(model, Month_View_Kind, {Month_Table_Texts(), {}}, parent),
       Month_Rows(new Selection_Rows(model, Row_Page::Month,
                                     {QStringLiteral("Month_Period_Select"),
                                      QStringLiteral("Month_ID_Name_Box"), QStringLiteral("Zone_Month_Box"),
@@ -54,7 +54,7 @@ void TMonth_Tab::Set_Month_Table_Labels(const Month_Table_Texts &texts) {
 }
 
 void TMonth_Tab::Show_Month_Table(const Month_Table_Texts &texts) {
-    Shown_Texts = {texts};
+    Shown_Texts.Texts = texts;
     Set_Month_Table_Labels(texts);
     for (int r = 1; r <= Rows_Per_View; ++r)
         Month_Total[r]->setText(texts.Month_Total[r]);

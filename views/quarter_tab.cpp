@@ -13,7 +13,7 @@
 namespace telvo {
 
 TQuarter_Tab::TQuarter_Tab(Model &model, QWidget *parent)
-    : View_Tab(model, Quarter_View_Kind, {Quarter_Table_Texts()}, parent),
+    : View_Tab(model, Quarter_View_Kind, {Quarter_Table_Texts(), {}}, parent),
       Quart_Rows(new Selection_Rows(model, Row_Page::Quarter,
                                     {QStringLiteral("Quart_Period_Select"),
                                      QStringLiteral("Quart_ID_Name_Box"), QStringLiteral("Zone_Quart_Box"),
@@ -55,7 +55,7 @@ TQuarter_Tab::TQuarter_Tab(Model &model, QWidget *parent)
 }
 
 void TQuarter_Tab::Show_Quarter_Table(const Quarter_Table_Texts &texts) {
-    Shown_Texts = {texts};
+    Shown_Texts.Texts = texts;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         for (int j = 1; j <= 13; ++j)
             Week_Cell[r][j]->setText(texts.Week[r][j]);

@@ -32,7 +32,7 @@ QFont Monospaced_Font() {
 } // namespace
 
 TStatistics_Tab::TStatistics_Tab(Model &model, QWidget *parent)
-    : View_Tab(model, Statistics_View_Kind, {Statistics_Texts()}, parent),
+    : View_Tab(model, Statistics_View_Kind, {Statistics_Texts(), {}}, parent),
       Stat_Location_Name_Lab(new QLabel(this)), Statistics_Result_Box(new QListWidget(this)),
       Stat_Buttons(new Tab_Buttons({QString(), QStringLiteral("Stat_Print_Button"), QString(),
                                     QStringLiteral("Stat_Exit_Button"), QStringLiteral("EXIT")},
@@ -111,7 +111,7 @@ void TStatistics_Tab::Prepare_Statistics_Tab() {
 }
 
 void TStatistics_Tab::Show_Statistics(const Statistics_Texts &texts) {
-    Shown_Texts = {texts};
+    Shown_Texts.Texts = texts;
     Stat_Location_Name_Lab->setText(texts.Title);
     Statistics_Result_Box->clear();
     Statistics_Result_Box->addItems(texts.Lines);

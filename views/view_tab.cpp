@@ -19,6 +19,7 @@ Row_Selections View_Tab::View_Rows() const {
 }
 
 void View_Tab::Show_Result(const View_Result &result) {
+    Shown_Texts.Completeness = result.Completeness;
     Show_Table(result);
     Draw_Chart();
 }
@@ -36,6 +37,7 @@ void View_Tab::Clear() {
         rows->Clear_Row_IDs();
         rows->Clear_Zone_Lists();
     }
+    Shown_Texts.Completeness = {};
     Clear_View();
 }
 

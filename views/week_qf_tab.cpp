@@ -16,7 +16,7 @@
 namespace telvo {
 
 TWeek_QF_Tab::TWeek_QF_Tab(Model &model, const Selection_Rows *week_rows, QWidget *parent)
-    : View_Tab(model, Week_QF_View_Kind, {Week_QF_Texts()}, parent), Week_Rows(week_rows),
+    : View_Tab(model, Week_QF_View_Kind, {Week_QF_Texts(), {}}, parent), Week_Rows(week_rows),
       Week_QF_Buttons(new Tab_Buttons(
           {QString(), QStringLiteral("Print_WeekQF_Button"), QString(), QStringLiteral("BitBtn4")}, this)),
       WeekQF_Chart(new Chart_Widget(this)),

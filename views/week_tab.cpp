@@ -13,7 +13,7 @@
 namespace telvo {
 
 TWeek_Tab::TWeek_Tab(Model &model, QWidget *parent)
-    : View_Tab(model, Week_View_Kind, {Week_Table_Texts()}, parent),
+    : View_Tab(model, Week_View_Kind, {Week_Table_Texts(), {}}, parent),
       Week_Rows(new Selection_Rows(model, Row_Page::Week,
                                    {QStringLiteral("Week_Select"), QStringLiteral("Week_ID_Name_Box"),
                                     QStringLiteral("Zone_Week_Box"), QStringLiteral("Week_Date_Label"),
@@ -58,7 +58,7 @@ TWeek_Tab::TWeek_Tab(Model &model, QWidget *parent)
 }
 
 void TWeek_Tab::Show_Week_Table(const Week_Table_Texts &texts) {
-    Shown_Texts = {texts};
+    Shown_Texts.Texts = texts;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         Week_ID_Lab[r]->setText(texts.Week_ID_Lab[r]);
         for (int k = 1; k <= 7; ++k)
