@@ -302,12 +302,11 @@ int main(int argc, char *argv[]) {
         }
         return timing;
     };
-    const Timing statistics =
-        view_of(QStringLiteral("statistics"), statistics_files.size(), statistics_megabytes, statistics_floor,
-                [&] {
-                    View_Completeness completeness;
-                    Collect_Statistics(model, 1, Today, completeness);
-                });
+    const Timing statistics = view_of(QStringLiteral("statistics"), statistics_files.size(),
+                                      statistics_megabytes, statistics_floor, [&] {
+                                          View_Completeness completeness;
+                                          Collect_Statistics(model, 1, Today, completeness);
+                                      });
 
     const Timing quarter_floor = floor_of(quarter_files);
     const double quarter_megabytes = static_cast<double>(bytes) / 1e6;
@@ -320,10 +319,11 @@ int main(int argc, char *argv[]) {
             [&] { Collect_Month(model, rows, Today); });
 
     const View_Task view_tasks[] = {
-        {"statistics (2025-2026)", statistics_files, [&] {
-                    View_Completeness completeness;
-                    Collect_Statistics(model, 1, Today, completeness);
-                }},
+        {"statistics (2025-2026)", statistics_files,
+         [&] {
+             View_Completeness completeness;
+             Collect_Statistics(model, 1, Today, completeness);
+         }},
         {"quarter view, 5 rows", quarter_files, [&] { Collect_Quarter(model, rows, Today); }},
         {"month view, 5 rows", month_files, [&] { Collect_Month(model, rows, Today); }},
     };
