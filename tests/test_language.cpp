@@ -269,20 +269,6 @@ const char *const Accelerator_Slots[] = {
     "Lang_Series_Step",
     "Lang_Series_Format",
     "Lang_Export_Button",
-};
-
-// Slots shown only in the set-up assistant, the series export and the empty
-// main window, never written to an export or a report, so not held to the
-// ANSI code page.
-const char *const Window_Only_Slots[] = {
-    "Lang_Setup_Menu",       "Lang_Setup_Button",    "Lang_Setup_Caption",
-    "Lang_Data_Folder",      "Lang_Browse",          "Lang_Export_Series_Menu",
-    "Lang_Series_Caption",   "Lang_Series_From",     "Lang_Series_To",
-    "Lang_Series_Devices",   "Lang_Series_Zone",     "Lang_Series_Step",
-    "Lang_Series_Format",    "Lang_Step_Half_Hours", "Lang_Step_Hours",
-    "Lang_Step_Days",        "Lang_Step_Weeks",      "Lang_Step_Months",
-    "Lang_Export_Button",    "Lang_Series_No_Date",  "Lang_Series_From_After_To",
-    "Lang_Series_No_Device",
     "Lang_Data_Health_Menu",
     "Lang_Health_Device",
     "Lang_Health_From",
@@ -291,12 +277,18 @@ const char *const Window_Only_Slots[] = {
     "Lang_Health_Save",
 };
 
-// Slots shown only in windows (the set-up assistant, the empty main window,
-// the data health window), never written to an export or a report, so not
-// held to the ANSI code page.
+// Slots shown only in the set-up assistant, the series export, the data
+// health window and the empty main window, never written to an export or a report, so not held to the
+// ANSI code page.
 const char *const Window_Only_Slots[] = {
-    "Lang_Setup_Menu", "Lang_Setup_Button",     "Lang_Setup_Caption", "Lang_Data_Folder",
-    "Lang_Browse",     "Lang_Data_Health_Menu", "Lang_Health_Save",
+    "Lang_Setup_Menu",       "Lang_Setup_Button",     "Lang_Setup_Caption",
+    "Lang_Data_Folder",      "Lang_Browse",           "Lang_Export_Series_Menu",
+    "Lang_Series_Caption",   "Lang_Series_From",      "Lang_Series_To",
+    "Lang_Series_Devices",   "Lang_Series_Zone",      "Lang_Series_Step",
+    "Lang_Series_Format",    "Lang_Step_Half_Hours",  "Lang_Step_Hours",
+    "Lang_Step_Days",        "Lang_Step_Weeks",       "Lang_Step_Months",
+    "Lang_Export_Button",    "Lang_Series_No_Date",   "Lang_Series_From_After_To",
+    "Lang_Series_No_Device", "Lang_Data_Health_Menu", "Lang_Health_Save",
 };
 
 // Slots that become fields of the comma-separated export files.
