@@ -3,6 +3,7 @@
 #include "dialogs/about_form.h"
 #include "dialogs/calender_form.h"
 #include "dialogs/change_dayview_form.h"
+#include "dialogs/data_health_form.h"
 #include "dialogs/directory_select_form.h"
 #include "dialogs/edit_graph_name_form.h"
 #include "dialogs/id_edit_form.h"
@@ -32,7 +33,8 @@ Program_Windows::Program_Windows(TMain_Form &main_form, Model &model, Settings_S
       Change_Pasword_Form(new TChange_Pasword_Form(model, store, &main_form)),
       Period_Select_Form(new TPeriod_Select_Form(model, &main_form)),
       Setup_Assistant_Form(new TSetup_Assistant_Form(model, store, &main_form)),
-      Series_Export_Form(new TSeries_Export_Form(model, store, &main_form)) {
+      Series_Export_Form(new TSeries_Export_Form(model, store, &main_form)),
+      Data_Health_Form(new TData_Health_Form(model, &main_form)) {
     Connect_Main_Form();
 }
 
@@ -47,6 +49,7 @@ void Program_Windows::Connect_Main_Form() {
     connect(main_form, &TMain_Form::aboutToClose, this, &Program_Windows::Close_Open_Windows);
     connect(main_form, &TMain_Form::setupRequested, Setup_Assistant_Form, &TSetup_Assistant_Form::Open);
     connect(main_form, &TMain_Form::seriesExportRequested, Series_Export_Form, &TSeries_Export_Form::Open);
+    connect(main_form, &TMain_Form::healthRequested, Data_Health_Form, &TData_Health_Form::Open);
 
     // A picker's OK: the row shows its new text and takes the device and zone of the row above.
     connect(Calender_Form, &TCalender_Form::selectionStored, main_form, [main_form](Row_Page page, int row) {
@@ -111,7 +114,7 @@ void Program_Windows::Close_Open_Windows() {
                                 AboutBox_Form,        Directory_Select_Form, Edit_Graph_Name_Form,
                                 Calender_Form,        Month_Select_Form,     PasswordDlg,
                                 Change_DayView_Form,  Change_Pasword_Form,   Period_Select_Form,
-                                Setup_Assistant_Form, Series_Export_Form};
+                                Setup_Assistant_Form, Series_Export_Form,    Data_Health_Form};
     for (QWidget *window : windows) {
         if (window->isVisible())
             window->close();

@@ -11,6 +11,7 @@ class TAboutBox_Form;
 class TCalender_Form;
 class TChange_DayView_Form;
 class TChange_Pasword_Form;
+class TData_Health_Form;
 class TDirectory_Select_Form;
 class TEdit_Graph_Name_Form;
 class TID_Edit_Form;
@@ -52,6 +53,7 @@ private:
     TPeriod_Select_Form *Period_Select_Form;
     TSetup_Assistant_Form *Setup_Assistant_Form;
     TSeries_Export_Form *Series_Export_Form;
+    TData_Health_Form *Data_Health_Form;
 
     void Connect_Main_Form();
     // Every window still open runs its close step, so that settings dialogs

@@ -67,6 +67,7 @@ TMain_Form::TMain_Form(Model &model, Settings_Store &store, QWidget *parent)
 TMain_Form::~TMain_Form() = default;
 
 void TMain_Form::Connect_Menu() {
+    connect(Menu, &Main_Menu::healthTriggered, this, &TMain_Form::healthRequested);
     connect(Menu, &Main_Menu::printerSetupTriggered, this, &TMain_Form::printerSetupRequested);
     connect(Menu, &Main_Menu::printTriggered, this, &TMain_Form::Print_Shown_Page);
     connect(Menu, &Main_Menu::seriesExportTriggered, this, &TMain_Form::seriesExportRequested);

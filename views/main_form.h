@@ -106,6 +106,7 @@ signals:
     void statisticsPrintRequested();     // print a report without a comment (the statistics) at once
     void printerSetupRequested();
     void seriesExportRequested();              // File → Export series: the series dialog
+    void healthRequested();                    // the data health window
     void protectedActionRequested(int action); // Protected_Action 1..8: the password dialog
     void setupRequested();                     // the set-up assistant while no device is set up
     void aboutRequested();

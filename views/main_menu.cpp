@@ -24,11 +24,14 @@ Main_Menu::Main_Menu(QMainWindow *window) : QObject(window) {
 
     File1 = bar->addMenu(QString());
     File1->setObjectName(QStringLiteral("File1"));
+    Data_Health1 = Add_Action(window, File1, "Data_Health1");
+    File1->addSeparator();
     Printer_settings1 = Add_Action(window, File1, "Printer_settings1");
     Print1 = Add_Action(window, File1, "Print1");
     Export_Series1 = Add_Action(window, File1, "Export_Series1");
     File1->addSeparator();
     Exit1 = Add_Action(window, File1, "Exit1");
+    connect(Data_Health1, &QAction::triggered, this, &Main_Menu::healthTriggered);
     connect(Printer_settings1, &QAction::triggered, this, &Main_Menu::printerSetupTriggered);
     connect(Print1, &QAction::triggered, this, &Main_Menu::printTriggered);
     connect(Export_Series1, &QAction::triggered, this, &Main_Menu::seriesExportTriggered);
@@ -57,6 +60,7 @@ Main_Menu::Main_Menu(QMainWindow *window) : QObject(window) {
 
 void Main_Menu::Set_Texts(const Language_Texts &texts) {
     File1->setTitle(texts.Lang_File_Menu);
+    Data_Health1->setText(texts.Lang_Data_Health_Menu);
     Printer_settings1->setText(texts.Lang_Printer_Setup);
     Print1->setText(texts.Lang_Print_Menu);
     Export_Series1->setText(texts.Lang_Export_Series_Menu);

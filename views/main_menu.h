@@ -11,7 +11,7 @@ class QMenu;
 
 namespace telvo {
 
-// The main window's menu bar: File (printer setup, print, export series, exit), Settings
+// The main window's menu bar: File (data health, printer setup, print, export series, exit), Settings
 // (the set-up assistant and the seven settings dialogs behind the password)
 // and About. It only says which item was chosen; the window decides what
 // follows.
@@ -23,6 +23,7 @@ public:
     void Set_Texts(const Language_Texts &texts);
 
 signals:
+    void healthTriggered();
     void printerSetupTriggered();
     void printTriggered();
     void seriesExportTriggered();
@@ -34,6 +35,7 @@ signals:
 private:
     QMenu *File1;
     QMenu *Settings1;
+    QAction *Data_Health1;
     QAction *Printer_settings1;
     QAction *Print1;
     QAction *Export_Series1;
