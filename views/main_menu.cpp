@@ -24,11 +24,10 @@ Main_Menu::Main_Menu(QMainWindow *window) : QObject(window) {
 
     File1 = bar->addMenu(QString());
     File1->setObjectName(QStringLiteral("File1"));
-    Data_Health1 = Add_Action(window, File1, "Data_Health1");
-    File1->addSeparator();
     Printer_settings1 = Add_Action(window, File1, "Printer_settings1");
     Print1 = Add_Action(window, File1, "Print1");
     Export_Series1 = Add_Action(window, File1, "Export_Series1");
+    Data_Health1 = Add_Action(window, File1, "Data_Health1");
     File1->addSeparator();
     Exit1 = Add_Action(window, File1, "Exit1");
     connect(Data_Health1, &QAction::triggered, this, &Main_Menu::healthTriggered);

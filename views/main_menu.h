@@ -11,7 +11,7 @@ class QMenu;
 
 namespace telvo {
 
-// The main window's menu bar: File (data health, printer setup, print, export series, exit), Settings
+// The main window's menu bar: File (printer setup, print, export series, data health, exit), Settings
 // (the set-up assistant and the seven settings dialogs behind the password)
 // and About. It only says which item was chosen; the window decides what
 // follows.
