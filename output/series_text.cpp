@@ -1,5 +1,7 @@
 #include "series_text.h"
 
+#include "csv_text.h"
+
 #include <array>
 #include <charconv>
 #include <utility>
@@ -29,25 +31,6 @@ void Put_Digits(char *text, int value, int width) {
         text[i] = static_cast<char>('0' + value % 10);
         value /= 10;
     }
-}
-
-// RFC 4180: a field holding a comma, a quote or a line end is quoted, with
-// its quotes doubled.
-void Append_Csv_Text(QByteArray &bytes, const QByteArray &text) {
-    bool plain = true;
-    for (const char c : text)
-        plain = plain && c != ',' && c != '"' && c != '\n' && c != '\r';
-    if (plain) {
-        bytes += text;
-        return;
-    }
-    bytes += '"';
-    for (const char c : text) {
-        if (c == '"')
-            bytes += '"';
-        bytes += c;
-    }
-    bytes += '"';
 }
 
 void Append_Json_Text(QByteArray &bytes, const QByteArray &text) {
