@@ -87,22 +87,6 @@ QString Runs_Text(const Row_Completeness &row, const Language_Texts &texts) {
     return text;
 }
 
-QString Directory_Line(const Row_Completeness &row, const QString &label, const Language_Texts &texts) {
-    switch (row.Problem) {
-    case Directory_Problem::None:
-        return {};
-    case Directory_Problem::Not_Set:
-        return texts.Lang_No_Data_Directory.arg(label, row.Device);
-    case Directory_Problem::Missing:
-        return texts.Lang_Data_Directory_Missing.arg(label, row.Directory);
-    case Directory_Problem::Not_A_Directory:
-        return texts.Lang_Data_Directory_Not_Folder.arg(label, row.Directory);
-    case Directory_Problem::No_Access:
-        return texts.Lang_Data_Directory_Unreadable.arg(label, row.Directory);
-    }
-    return {};
-}
-
 qsizetype Days_Lacking(const Row_Completeness &row) {
     if (row.Problem != Directory_Problem::None)
         return row.Days.size();
@@ -110,6 +94,23 @@ qsizetype Days_Lacking(const Row_Completeness &row) {
 }
 
 } // namespace
+
+QString Directory_Problem_Text(Directory_Problem problem, const QString &label, const QString &device,
+                               const QString &directory, const Language_Texts &texts) {
+    switch (problem) {
+    case Directory_Problem::None:
+        return {};
+    case Directory_Problem::Not_Set:
+        return texts.Lang_No_Data_Directory.arg(label, device);
+    case Directory_Problem::Missing:
+        return texts.Lang_Data_Directory_Missing.arg(label, directory);
+    case Directory_Problem::Not_A_Directory:
+        return texts.Lang_Data_Directory_Not_Folder.arg(label, directory);
+    case Directory_Problem::No_Access:
+        return texts.Lang_Data_Directory_Unreadable.arg(label, directory);
+    }
+    return {};
+}
 
 QString Day_Status_Text(Day_Status status, const Language_Texts &texts) {
     switch (status) {
@@ -135,7 +136,7 @@ QString Completeness_Line(const Row_Completeness &row, const QString &label, con
     if (!row.Collected)
         return {};
     if (row.Problem != Directory_Problem::None)
-        return Directory_Line(row, label, texts);
+        return Directory_Problem_Text(row.Problem, label, row.Device, row.Directory, texts);
     const qsizetype lacking = Days_Lacking(row);
     if (lacking == 0)
         return {};
@@ -148,7 +149,7 @@ QString Days_Tooltip(const Row_Completeness &row, qsizetype from, qsizetype coun
     if (!row.Collected || !row.Lacks_Data(from, count))
         return {};
     if (row.Problem != Directory_Problem::None)
-        return Directory_Line(row, row.Device, texts);
+        return Directory_Problem_Text(row.Problem, row.Device, row.Device, row.Directory, texts);
     QStringList lines;
     for (qsizetype i = from; i < from + count; ++i) {
         const Day_Status status = row.Status_At(i);

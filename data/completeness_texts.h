@@ -13,6 +13,11 @@ namespace telvo {
 // "no day file", "empty day file", ... for a status (also "present").
 QString Day_Status_Text(Day_Status status, const Language_Texts &texts);
 
+// Why a data directory gives no days, with label naming the row or device;
+// empty when the directory is usable.
+QString Directory_Problem_Text(Directory_Problem problem, const QString &label, const QString &device,
+                               const QString &directory, const Language_Texts &texts);
+
 // The row's one line, e.g. "Row 2: 2 of 7 days without data (14-03, 15-03:
 // no day file)", or the problem of its data directory; label names the row
 // ("Row 2", "This Year"). Long lists of days are cut short.

@@ -4,6 +4,7 @@
 #include "show_centred.h"
 
 #include "data/calendar.h"
+#include "data/completeness_texts.h"
 #include "data/text_functions.h"
 #include "data/week_view.h"
 #include "data/zone_list.h"
@@ -28,39 +29,6 @@ namespace {
 
 enum Column { Date_Column, Status_Column, In_Column, Out_Column, QF_Column, Outside_Column };
 constexpr int Column_Count = 6;
-
-QString Status_Text(Day_Status status, const Language_Texts &texts) {
-    switch (status) {
-    case Day_Status::Present:
-        return texts.Lang_Day_Present;
-    case Day_Status::Empty:
-        return texts.Lang_Empty_Day_File;
-    case Day_Status::Missing:
-        return texts.Lang_No_Day_File;
-    case Day_Status::Unreadable:
-        return texts.Lang_Unreadable_Day_File;
-    case Day_Status::Future:
-        return texts.Lang_Day_To_Come;
-    }
-    return {};
-}
-
-// Why the device's data directory gives no days, in the language of the texts.
-QString Directory_Text(const Device_Health &health, const QString &device, const Language_Texts &texts) {
-    switch (health.Problem) {
-    case Directory_Problem::None:
-        return {};
-    case Directory_Problem::Not_Set:
-        return texts.Lang_No_Data_Directory.arg(device, device);
-    case Directory_Problem::Missing:
-        return texts.Lang_Data_Directory_Missing.arg(device, health.Directory);
-    case Directory_Problem::Not_A_Directory:
-        return texts.Lang_Data_Directory_Not_Folder.arg(device, health.Directory);
-    case Directory_Problem::No_Access:
-        return texts.Lang_Data_Directory_Unreadable.arg(device, health.Directory);
-    }
-    return {};
-}
 
 QIcon Status_Icon(Day_Status status) {
     QPixmap square(12, 12);
@@ -181,7 +149,7 @@ void TData_Health_Form::FormShow() {
     QList<QString> legend;
     for (Day_Status status : {Day_Status::Present, Day_Status::Empty, Day_Status::Missing,
                               Day_Status::Unreadable, Day_Status::Future})
-        legend.append(Status_Text(status, texts));
+        legend.append(Day_Status_Text(status, texts));
     Strip->Set_Legend(legend);
 
     // The devices as the rows list them, the one chosen before kept.
@@ -218,7 +186,8 @@ void TData_Health_Form::Show_ButtonClick() {
 
 void TData_Health_Form::Show_Health() {
     const Language_Texts &texts = Data.Texts;
-    const QString problem = Directory_Text(Shown, Device_Box->currentText(), texts);
+    const QString problem = Directory_Problem_Text(Shown.Problem, Device_Box->currentText(),
+                                                   Device_Box->currentText(), Shown.Directory, texts);
     Status_Label->setText(problem);
     Status_Label->setVisible(!problem.isEmpty());
 
@@ -227,7 +196,7 @@ void TData_Health_Form::Show_Health() {
     const auto number = Qt::AlignRight;
     for (int row = 0; row < Shown.Days.size(); ++row) {
         const Health_Day &day = Shown.Days[row];
-        const QString status = Status_Text(day.Status, texts);
+        const QString status = Day_Status_Text(day.Status, texts);
         Health_Table->setItem(row, Date_Column, Cell(Date_Text(day.Date), Qt::AlignLeft));
         QTableWidgetItem *status_item = Cell(status, Qt::AlignLeft);
         status_item->setIcon(Status_Icon(day.Status));
