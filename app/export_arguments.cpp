@@ -257,6 +257,7 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
     request.Pdf_Output = parser.value(QStringLiteral("pdf"));
     request.Bmp_Output = parser.value(QStringLiteral("bmp"));
     request.Chart_Output = parser.value(QStringLiteral("chart"));
+    request.Completeness_Output = parser.value(QStringLiteral("completeness"));
     request.Comment = parser.value(QStringLiteral("comment"));
     const auto given = [&](const char *name) { return parser.isSet(QLatin1String(name)); };
 
@@ -268,15 +269,20 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
         *error = QStringLiteral("--bmp needs a file name");
         return std::nullopt;
     }
+    if (given("completeness") && request.Completeness_Output.isEmpty()) {
+        *error = QStringLiteral("--completeness needs a file name");
+        return std::nullopt;
+    }
     if (given("chart") && !Chart_Format_Of_Path(request.Chart_Output)) {
         *error =
             QStringLiteral("--chart %1 does not end in .png, .svg or .bmp").arg(Quoted(request.Chart_Output));
         return std::nullopt;
     }
-    const QStringList outputs = {request.Output, request.Pdf_Output, request.Bmp_Output,
-                                 request.Chart_Output};
+    const QStringList outputs = {request.Output, request.Pdf_Output, request.Bmp_Output, request.Chart_Output,
+                                 request.Completeness_Output};
     if (outputs.count(QString()) == outputs.size()) {
-        *error = QStringLiteral("missing -o FILE (or --pdf FILE, --chart FILE or --bmp FILE)");
+        *error = QStringLiteral(
+            "missing -o FILE (or --pdf FILE, --chart FILE, --bmp FILE or --completeness FILE)");
         return std::nullopt;
     }
     // "-" is standard output, which can carry one file only.

@@ -28,11 +28,12 @@ struct Export_Request {
     QDate Today;
     QList<Export_Row> Rows;
     int Location = 1;
-    QString Output;       // the EXP file ("-": standard output); empty: none
-    QString Pdf_Output;   // the view's report as a PDF file ("-": standard output); empty: none
-    QString Bmp_Output;   // the view's chart as a bitmap ("-": standard output); empty: none
-    QString Chart_Output; // the view's chart in the format of its extension; empty: none
-    QString Comment;      // printed under the report's comments heading
+    QString Output;              // the EXP file ("-": standard output); empty: none
+    QString Pdf_Output;          // the view's report as a PDF file ("-": standard output); empty: none
+    QString Bmp_Output;          // the view's chart as a bitmap ("-": standard output); empty: none
+    QString Chart_Output;        // the view's chart in the format of its extension; empty: none
+    QString Completeness_Output; // the days without data of the rows as CSV; empty: none
+    QString Comment;             // printed under the report's comments heading
 };
 
 // telvo-export series: the series of the devices named (none: every named

@@ -7,9 +7,12 @@
 #include "series_command.h"
 
 #include "charts/chart_image.h"
+#include "data/atomic_file.h"
 #include "data/calendar.h"
+#include "data/data_directory.h"
 #include "data/selection_texts.h"
 #include "data/zone_list.h"
+#include "output/completeness_csv.h"
 #include "output/report_forms.h"
 #include "output/report_renderer.h"
 #include "output/view_description.h"
@@ -146,7 +149,30 @@ Export_Outcome Run_Export(const Export_Request &request) {
         if (!path.isEmpty() && !Save_Chart_File(chart, Export_Chart_Size, path, format, &error))
             return Export_Failure(Export_Not_Written, QStringLiteral("cannot write %1: %2").arg(path, error));
     }
-    return {};
+    if (request.Completeness_Output.isEmpty())
+        return {};
+    if (!Write_File_Atomically(request.Completeness_Output, Completeness_Csv(result.Completeness),
+                               File_Access::Shared, &error))
+        return Export_Failure(Export_Not_Written,
+                              QStringLiteral("cannot write %1: %2").arg(request.Completeness_Output, error));
+    // The file names a row whose data directory is unusable without the
+    // reason, which goes to stderr; the exports stay what they are, so the
+    // exit status stays 0.
+    QStringList reasons;
+    for (int r = 1; r <= Rows_Per_View; ++r) {
+        const Row_Completeness &row = result.Completeness[r];
+        if (row.Collected && row.Problem != Directory_Problem::None)
+            reasons.append(row.Problem == Directory_Problem::Not_Set
+                               ? QStringLiteral("row %1, %2: %3")
+                                     .arg(r)
+                                     .arg(row.Device, Directory_Problem_Text(row.Problem))
+                               : QStringLiteral("row %1, %2: data directory '%3': %4")
+                                     .arg(r)
+                                     .arg(row.Device, row.Directory, Directory_Problem_Text(row.Problem)));
+    }
+    if (reasons.isEmpty())
+        return {};
+    return Export_Failure(Export_Succeeded, reasons.join(QStringLiteral("; ")));
 }
 
 Export_Outcome Run_Export_Command(const Export_Command &command) {

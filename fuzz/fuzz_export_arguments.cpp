@@ -38,7 +38,7 @@ void Check_Request(const Export_Request &request) {
     Check(request.Location >= 1 && request.Location <= 5, "location");
     Check(request.Today.isValid(), "today");
     Check(!request.Output.isEmpty() || !request.Pdf_Output.isEmpty() || !request.Bmp_Output.isEmpty() ||
-              !request.Chart_Output.isEmpty(),
+              !request.Chart_Output.isEmpty() || !request.Completeness_Output.isEmpty(),
           "no output");
     for (const Export_Row &row : request.Rows) {
         Check(row.Zone >= -1 && row.Zone <= 5, "zone");

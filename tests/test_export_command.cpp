@@ -102,6 +102,8 @@ private slots:
 
         QTest::newRow("empty --pdf") << day + QStringList{"--pdf", ""} << 2 << "--pdf needs a file name";
         QTest::newRow("empty --bmp") << day + QStringList{"--bmp", ""} << 2 << "--bmp needs a file name";
+        QTest::newRow("empty --completeness")
+            << day + QStringList{"--completeness", ""} << 2 << "--completeness needs a file name";
         QTest::newRow("--bmp on statistics") << statistics + QStringList{"--bmp", Dir.filePath("s.bmp")} << 2
                                              << "--bmp does not apply to the statistics view";
         QTest::newRow("--comment without --pdf")
@@ -292,6 +294,47 @@ private slots:
         // A year later those weeks are last year's; 31-12-2024 lies in week 1 of 2025.
         QCOMPARE(Run_Export_Command(arguments, QDate(2025, 6, 1)).Exit_Status, Export_Succeeded);
         QCOMPARE(Line(out, 6), "Week 01,2,2,15,15,-86,-86,");
+    }
+
+    // The days without data of each row go to their own file, the EXP stays as
+    // it is, and a row whose data directory is gone is named on stderr while
+    // the export still succeeds.
+    void completeness_file() {
+        const QString settings = Dir.filePath("completeness.ini");
+        QString text = QString::fromUtf8(Read(Settings_Path));
+        text.replace(QStringLiteral("ID3_Data_Dir=" TELVO_TEST_DATA "/fixtures/export"),
+                     QStringLiteral("ID3_Data_Dir=") + Dir.filePath("nowhere"));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0);
+        file.close();
+        const QStringList arguments = {"week",
+                                       "--settings",
+                                       settings,
+                                       "--row",
+                                       "05-03-2024|Shop|0",
+                                       "--row",
+                                       "05-03-2024|Gate|East|0",
+                                       "--today",
+                                       "07-03-2024"};
+        const QString plain = Dir.filePath("plain-week.exp");
+        QCOMPARE(Run_Export_Command(arguments + QStringList{"-o", plain}, QDate(2030, 1, 1)).Exit_Status,
+                 Export_Succeeded);
+
+        const QString exp = Dir.filePath("completeness-week.exp");
+        const QString csv = Dir.filePath("completeness.csv");
+        const Export_Outcome outcome =
+            Run_Export_Command(arguments + QStringList{"-o", exp, "--completeness", csv}, QDate(2030, 1, 1));
+        QCOMPARE(outcome.Exit_Status, Export_Succeeded);
+        QVERIFY2(outcome.Message.contains(
+                     QStringLiteral("row 2, Gate|East: data directory '%1'").arg(Dir.filePath("nowhere"))),
+                 qPrintable(outcome.Message));
+        QCOMPARE(Read(exp), Read(plain));
+        QCOMPARE(Read(csv), QByteArray("row,device,date,status\n"
+                                       "1,Shop,2024-03-06,missing\n"
+                                       "1,Shop,2024-03-07,missing\n"
+                                       "1,Shop,2024-03-08,future\n"
+                                       "1,Shop,2024-03-09,future\n"
+                                       "2,Gate|East,,no_directory\n"));
     }
 
     // -o is not needed with --pdf or --bmp; the report carries the rows and the
