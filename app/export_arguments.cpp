@@ -363,32 +363,51 @@ std::optional<QDate> Needed_Date(const QCommandLineParser &parser, const QString
     return date;
 }
 
-std::optional<Series_Export_Request> Series_Arguments(const QCommandLineParser &parser, QString *error) {
+struct Command_Files {
+    QString Output;
+    QString Settings_Path;
+};
+
+// What the commands of options only (series, health) check alike: no further
+// argument, only their own options, none given twice unless it may be, a file
+// for -o and a file name for --settings when it is given.
+std::optional<Command_Files> Options_Only_Command(const QCommandLineParser &parser, unsigned uses,
+                                                  const QString &command, QString *error) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
-        *error =
-            QStringLiteral("unexpected argument %1 (series takes options only)").arg(Quoted(positional[1]));
+        *error = QStringLiteral("unexpected argument %1 (%2 takes options only)")
+                     .arg(Quoted(positional[1]), command);
         return std::nullopt;
     }
-    if (!Options_Apply(parser, Use_Series, Series_Command, error))
+    if (!Options_Apply(parser, uses, command, error))
         return std::nullopt;
     const QString repeated = Repeated_Option(parser);
     if (!repeated.isEmpty()) {
         *error = QStringLiteral("%1 is given more than once").arg(repeated);
         return std::nullopt;
     }
-
-    Series_Export_Request request;
-    request.Output = parser.value(QStringLiteral("o"));
-    if (request.Output.isEmpty()) {
+    Command_Files files;
+    files.Output = parser.value(QStringLiteral("o"));
+    if (files.Output.isEmpty()) {
         *error = QStringLiteral("missing -o FILE (- for standard output)");
         return std::nullopt;
     }
-    request.Settings_Path = parser.value(QStringLiteral("settings"));
-    if (parser.isSet(QStringLiteral("settings")) && request.Settings_Path.isEmpty()) {
+    files.Settings_Path = parser.value(QStringLiteral("settings"));
+    if (parser.isSet(QStringLiteral("settings")) && files.Settings_Path.isEmpty()) {
         *error = QStringLiteral("--settings needs a file name");
         return std::nullopt;
     }
+    return files;
+}
+
+std::optional<Series_Export_Request> Series_Arguments(const QCommandLineParser &parser, QString *error) {
+    const std::optional<Command_Files> files =
+        Options_Only_Command(parser, Use_Series, Series_Command, error);
+    if (!files)
+        return std::nullopt;
+    Series_Export_Request request;
+    request.Output = files->Output;
+    request.Settings_Path = files->Settings_Path;
     const std::optional<QDate> from = Needed_Date(parser, QStringLiteral("from"), Series_Command, error);
     if (!from)
         return std::nullopt;
@@ -445,36 +464,18 @@ std::optional<Series_Export_Request> Series_Arguments(const QCommandLineParser &
 
 std::optional<Health_Request> Health_Arguments(const QCommandLineParser &parser, QDate system_today,
                                                QString *error) {
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1) {
-        *error =
-            QStringLiteral("unexpected argument %1 (health takes options only)").arg(Quoted(positional[1]));
+    const std::optional<Command_Files> files =
+        Options_Only_Command(parser, Use_Health, Health_Command, error);
+    if (!files)
         return std::nullopt;
-    }
-    if (!Options_Apply(parser, Use_Health, Health_Command, error))
-        return std::nullopt;
-    const QString repeated = Repeated_Option(parser);
-    if (!repeated.isEmpty()) {
-        *error = QStringLiteral("%1 is given more than once").arg(repeated);
-        return std::nullopt;
-    }
     // Series takes several devices; health one.
     if (parser.values(QStringLiteral("device")).size() > 1) {
         *error = QStringLiteral("--device is given more than once (health takes one device)");
         return std::nullopt;
     }
-
     Health_Request request;
-    request.Output = parser.value(QStringLiteral("o"));
-    if (request.Output.isEmpty()) {
-        *error = QStringLiteral("missing -o FILE (- for standard output)");
-        return std::nullopt;
-    }
-    request.Settings_Path = parser.value(QStringLiteral("settings"));
-    if (parser.isSet(QStringLiteral("settings")) && request.Settings_Path.isEmpty()) {
-        *error = QStringLiteral("--settings needs a file name");
-        return std::nullopt;
-    }
+    request.Output = files->Output;
+    request.Settings_Path = files->Settings_Path;
     request.Device = parser.value(QStringLiteral("device"));
     if (request.Device.isEmpty()) {
         *error = QStringLiteral("missing --device NAME (health needs one device)");
