@@ -6,8 +6,13 @@
 #include "data/calendar.h"
 #include "data/model.h"
 #include "output/view_description.h"
+#include "settings/settings_store.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
 
 namespace telvo {
 
@@ -119,6 +124,39 @@ std::optional<Export_Row> Row_Argument(const QString &text, Row_Page page, QStri
         break;
     }
     return row;
+}
+
+// The file a name stands for, as far as the name tells; none for "-" and
+// for no name.
+QString File_Of(const QString &name) {
+    if (name.isEmpty() || name == QLatin1String("-"))
+        return {};
+    return QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+}
+
+// False, with the message, when two of the (option, file name) pairs name
+// one file: of two outputs only the one written last would be left, and an
+// output over the settings would replace them. Names only: nothing is opened.
+bool Files_Differ(const QList<std::pair<QString, QString>> &files, QString *error) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString file = File_Of(files[i].second);
+        for (qsizetype j = i + 1; !file.isEmpty() && j < files.size(); ++j) {
+            if (File_Of(files[j].second) == file) {
+                *error = QStringLiteral("%1 %2 names the same file as %3")
+                             .arg(files[j].first, Quoted(files[j].second), files[i].first);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The settings file a command reads, named as for Files_Differ: --settings,
+// or the default location.
+std::pair<QString, QString> Settings_File(const QString &settings_path) {
+    if (settings_path.isEmpty())
+        return {QStringLiteral("the settings file"), Settings_Store::Default_Path()};
+    return {QStringLiteral("--settings"), settings_path};
 }
 
 // The option name of an argument before "--": without its dashes and value.
@@ -287,7 +325,7 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
     }
     // "-" is standard output, which can carry one file only.
     if (outputs.count(QStringLiteral("-")) > 1) {
-        *error = QStringLiteral("only one of -o, --pdf and --bmp can be - (standard output)");
+        *error = QStringLiteral("only one of -o, --pdf, --bmp and --completeness can be - (standard output)");
         return std::nullopt;
     }
     const std::optional<QDate> today = Today_Argument(parser, system_today, error);
@@ -298,6 +336,14 @@ std::optional<Export_Request> View_Arguments(const QCommandLineParser &parser, Q
         *error = QStringLiteral("--settings needs a file name");
         return std::nullopt;
     }
+    if (!Files_Differ({Settings_File(request.Settings_Path),
+                       {QStringLiteral("-o"), request.Output},
+                       {QStringLiteral("--pdf"), request.Pdf_Output},
+                       {QStringLiteral("--bmp"), request.Bmp_Output},
+                       {QStringLiteral("--chart"), request.Chart_Output},
+                       {QStringLiteral("--completeness"), request.Completeness_Output}},
+                      error))
+        return std::nullopt;
 
     if (given("location")) {
         const QString location = parser.value(QStringLiteral("location"));
@@ -370,7 +416,8 @@ struct Command_Files {
 
 // What the commands of options only (series, health) check alike: no further
 // argument, only their own options, none given twice unless it may be, a file
-// for -o and a file name for --settings when it is given.
+// for -o and a file name for --settings when it is given, and -o not the
+// settings file.
 std::optional<Command_Files> Options_Only_Command(const QCommandLineParser &parser, unsigned uses,
                                                   const QString &command, QString *error) {
     const QStringList positional = parser.positionalArguments();
@@ -397,6 +444,8 @@ std::optional<Command_Files> Options_Only_Command(const QCommandLineParser &pars
         *error = QStringLiteral("--settings needs a file name");
         return std::nullopt;
     }
+    if (!Files_Differ({Settings_File(files.Settings_Path), {QStringLiteral("-o"), files.Output}}, error))
+        return std::nullopt;
     return files;
 }
 

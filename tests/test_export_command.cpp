@@ -168,7 +168,17 @@ private slots:
                                                << "unknown option '--locatio\\n\\x1b[31m'";
         QTest::newRow("two outputs on standard output")
             << QStringList{"day", "--settings", settings, "-o", "-", "--bmp", "-"} << 2
-            << "only one of -o, --pdf and --bmp can be -";
+            << "only one of -o, --pdf, --bmp and --completeness can be -";
+        // Refused before anything is written: only the file written last would be left.
+        QTest::newRow("completeness over the EXP")
+            << QStringList{"week", "--settings", settings, "-o", out, "--completeness", out} << 2
+            << "--completeness '" + out + "' names the same file as -o";
+        QTest::newRow("report over the EXP under another name")
+            << QStringList{"week", "--settings", settings, "-o", out, "--pdf", Dir.filePath("x/../out.exp")}
+            << 2 << "--pdf '" + Dir.filePath("x/../out.exp") + "' names the same file as -o";
+        QTest::newRow("EXP over the settings")
+            << QStringList{"week", "--settings", settings, "-o", settings} << 2
+            << "-o '" + settings + "' names the same file as --settings";
 
         const QString unwritable = Dir.filePath("blocker/out.exp");
         QTest::newRow("output below a file") << QStringList{"day", "--settings", settings, "-o", unwritable}

@@ -394,6 +394,11 @@ private slots:
                            "--from",     "01-03-2024", "--to",
                            "05-03-2024", "-o",         "-"}
             << "the settings name no device";
+        const QString settings = Dir.filePath("empty.ini");
+        QTest::newRow("health over the settings")
+            << QStringList{"health", "--device", "Shop", "--from", "01-03-2024", "--to", "05-03-2024"} +
+                   QStringList{"--settings", settings, "-o", settings}
+            << "-o '" + settings + "' names the same file as --settings";
     }
 
     void arguments_of_the_other_commands() {
