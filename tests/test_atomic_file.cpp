@@ -1,6 +1,7 @@
 #include "data/atomic_file.h"
 
 #include "fifo_reader.h"
+#include "file_bytes.h"
 #include "full_folder.h"
 
 #include <QDir>
@@ -24,11 +25,6 @@ using namespace telvo;
 using namespace telvo::test;
 
 namespace {
-
-QByteArray Read(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool Write(const QString &path, const QByteArray &bytes) {
     QFile file(path);

@@ -1,4 +1,5 @@
 #include "day_file_fixture.h"
+#include "file_bytes.h"
 
 #include "app/export_command.h"
 
@@ -17,11 +18,6 @@ constexpr std::uint16_t Number = 7;
 // Friday of week 50; period 4 of 2026 has 14 weeks and runs into 2027, and
 // 2026 has 53 weeks.
 const QDate Today(2026, 12, 11);
-
-QByteArray Read(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The CSV lines of row's days from first to last, all with one status.
 QByteArray Lines(int row, QDate first, QDate last, const char *status) {

@@ -1,4 +1,5 @@
 #include "day_file_fixture.h"
+#include "file_bytes.h"
 
 #include "full_folder.h"
 
@@ -19,11 +20,6 @@ namespace {
 
 constexpr std::uint16_t Number = 7;
 const QDate Today(2026, 3, 14);
-
-QByteArray Read(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

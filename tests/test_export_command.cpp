@@ -1,4 +1,5 @@
 #include "export_fixture.h"
+#include "file_bytes.h"
 
 #include "app/export_command.h"
 #include "telvo_version.h"
@@ -26,11 +27,6 @@ class Test_Export_Command : public QObject {
 private:
     QTemporaryDir Dir;
     QString Settings_Path;
-
-    static QByteArray Read(const QString &path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     // The line of a written day or week export that holds a row (lines 1..).
     static QByteArray Line(const QString &path, int line) {

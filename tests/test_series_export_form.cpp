@@ -1,4 +1,5 @@
 #include "export_fixture.h"
+#include "file_bytes.h"
 #include "full_folder.h"
 #include "information_recorder.h"
 
@@ -26,11 +27,6 @@ using namespace telvo;
 using namespace telvo::test;
 
 namespace {
-
-QByteArray Read(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The program on the export settings (Shop, "Mall, North", "Gate|East"),
 // with every window made and the save dialog answering with a chosen file.

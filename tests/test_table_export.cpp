@@ -1,4 +1,5 @@
 #include "export_fixture.h"
+#include "file_bytes.h"
 
 #include "app/export_command.h"
 #include "data/atomic_file.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace telvo;
+using telvo::test::Read;
 
 class Test_Table_Export : public QObject {
     Q_OBJECT
@@ -22,11 +24,6 @@ private:
         if (!QFile::exists(path) && !Write_Export_Settings(path, language, sunday_first))
             return {};
         return path;
-    }
-
-    static QByteArray Read(const QString &path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:

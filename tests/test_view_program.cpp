@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "information_recorder.h"
 
 #include "app/view_program.h"
@@ -20,11 +21,6 @@ namespace {
 bool Write(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray Read(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 Language_Texts Texts_Of(const QString &language) {
