@@ -417,6 +417,8 @@ private slots:
                                    << "week.png";
         QTest::newRow("SVG chart") << week << "--chart"
                                    << "week.svg";
+        QTest::newRow("completeness") << week << "--completeness"
+                                      << "week.csv";
         QTest::newRow("series") << QStringList{"series", "--settings", Settings_Path, "--from",  "01-01-2024",
                                                "--to",   "31-12-2024", "--step",      "halfhour"}
                                 << "-o"
@@ -446,6 +448,7 @@ private slots:
         QTest::newRow("EXP") << "-o" << QByteArray("Kesmar,Customer,Counting,,");
         QTest::newRow("PDF") << "--pdf" << QByteArray("%PDF");
         QTest::newRow("bitmap") << "--bmp" << QByteArray("BM");
+        QTest::newRow("completeness") << "--completeness" << QByteArray("row,device,date,status\n");
     }
 
     void special_outputs_are_streams() {
