@@ -11,6 +11,9 @@ namespace {
 // A list of days under a view stays short: this many runs of days at most.
 constexpr int Listed_Runs = 6;
 
+// A tooltip lists this many runs of days at most, so it stays on the screen.
+constexpr int Tooltip_Runs = 8;
+
 // Days of one status that follow one another.
 struct Day_Run {
     qsizetype First = 0;
@@ -18,10 +21,11 @@ struct Day_Run {
     Day_Status Status = Day_Status::Present;
 };
 
-QList<Day_Run> Runs_Without_Data(const Row_Completeness &row) {
+// The runs of days without data among the days [from, from + count) of the row.
+QList<Day_Run> Runs_Without_Data(const Row_Completeness &row, qsizetype from, qsizetype count) {
     QList<Day_Run> runs;
-    for (qsizetype i = 0; i < row.Days.size(); ++i) {
-        const Day_Status status = row.Days[i];
+    for (qsizetype i = from; i < from + count; ++i) {
+        const Day_Status status = row.Status_At(i);
         if (status == Day_Status::Present)
             continue;
         if (!runs.isEmpty() && runs.last().Status == status && runs.last().First + runs.last().Length == i)
@@ -34,6 +38,27 @@ QList<Day_Run> Runs_Without_Data(const Row_Completeness &row) {
 
 QString Short_Date(QDate date) {
     return date.toString(QStringLiteral("dd-MM"));
+}
+
+QString Long_Date(QDate date) {
+    return date.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+// "no day file for %1", ...: a cell's tooltip line about a day or a run of days.
+QString Day_Status_For_Text(Day_Status status, const Language_Texts &texts) {
+    switch (status) {
+    case Day_Status::Present:
+        break;
+    case Day_Status::Empty:
+        return texts.Lang_Empty_Day_File_For;
+    case Day_Status::Missing:
+        return texts.Lang_No_Day_File_For;
+    case Day_Status::Unreadable:
+        return texts.Lang_Unreadable_Day_File_For;
+    case Day_Status::Future:
+        return texts.Lang_Day_To_Come_For;
+    }
+    return {};
 }
 
 QString Run_Text(const Row_Completeness &row, const Day_Run &run) {
@@ -50,7 +75,7 @@ QString Run_Text(const Row_Completeness &row, const Day_Run &run) {
 // status in the order the statuses first occur. At most Listed_Runs runs
 // are listed, each status with at least one, so a long list never hides a kind.
 QString Runs_Text(const Row_Completeness &row, const Language_Texts &texts) {
-    const QList<Day_Run> runs = Runs_Without_Data(row);
+    const QList<Day_Run> runs = Runs_Without_Data(row, 0, row.Days.size());
     QList<Day_Status> statuses;
     QList<int> runs_of_status;
     for (const Day_Run &run : runs) {
@@ -132,6 +157,13 @@ QString Row_Label(int row, const Language_Texts &texts) {
     return texts.Lang_Row_Label.arg(row);
 }
 
+Per_Row<QString> Row_Labels(const Language_Texts &texts) {
+    Per_Row<QString> labels;
+    for (int r = 1; r <= Rows_Per_View; ++r)
+        labels[r] = Row_Label(r, texts);
+    return labels;
+}
+
 QString Completeness_Line(const Row_Completeness &row, const QString &label, const Language_Texts &texts) {
     if (!row.Collected)
         return {};
@@ -144,19 +176,40 @@ QString Completeness_Line(const Row_Completeness &row, const QString &label, con
                                             Runs_Text(row, texts));
 }
 
+QString Completeness_Summary(const Row_Completeness &row, const QString &label, const Language_Texts &texts) {
+    if (!row.Collected)
+        return {};
+    if (row.Problem != Directory_Problem::None)
+        return Directory_Problem_Text(row.Problem, label, row.Device, row.Directory, texts);
+    const qsizetype lacking = Days_Lacking(row);
+    if (lacking == 0)
+        return {};
+    return texts.Lang_Days_Without_Data_Short.arg(label, QString::number(lacking),
+                                                  QString::number(row.Days.size()));
+}
+
 QString Days_Tooltip(const Row_Completeness &row, qsizetype from, qsizetype count,
                      const Language_Texts &texts) {
     if (!row.Collected || !row.Lacks_Data(from, count))
         return {};
     if (row.Problem != Directory_Problem::None)
         return Directory_Problem_Text(row.Problem, row.Device, row.Device, row.Directory, texts);
+    const QList<Day_Run> runs = Runs_Without_Data(row, from, count);
     QStringList lines;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const Day_Status status = row.Status_At(i);
-        if (status != Day_Status::Present)
-            lines.append(row.First.addDays(i).toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(": ") +
-                         Day_Status_Text(status, texts));
+    qsizetype left_out = 0;
+    for (const Day_Run &run : runs) {
+        if (lines.size() == Tooltip_Runs) {
+            left_out += run.Length;
+            continue;
+        }
+        const QDate first = row.First.addDays(run.First);
+        QString days = Long_Date(first);
+        if (run.Length > 1)
+            days += QStringLiteral(" \u2013 ") + Long_Date(first.addDays(run.Length - 1));
+        lines.append(Day_Status_For_Text(run.Status, texts).arg(days));
     }
+    if (left_out > 0)
+        lines.append(texts.Lang_And_More.arg(left_out));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -23,12 +23,18 @@ QString Directory_Problem_Text(Directory_Problem problem, const QString &label, 
 // ("Row 2", "This Year"). Long lists of days are cut short.
 QString Completeness_Line(const Row_Completeness &row, const QString &label, const Language_Texts &texts);
 
+// The row's line without its list of days, e.g. "Row 2: 2 of 7 days without
+// data", or the problem of its data directory.
+QString Completeness_Summary(const Row_Completeness &row, const QString &label, const Language_Texts &texts);
+
 // "Row %1" of the language.
 QString Row_Label(int row, const Language_Texts &texts);
+// "Row 1" .. "Row 5".
+Per_Row<QString> Row_Labels(const Language_Texts &texts);
 
 // A table cell's tooltip for the days [from, from + count) of the row: one
-// line per day without data, "14-03-2026: no day file", or the directory's
-// problem.
+// line per run of days of one kind, "no day file for 14-03-2026", at most a
+// screenful; or the directory's problem.
 QString Days_Tooltip(const Row_Completeness &row, qsizetype from, qsizetype count,
                      const Language_Texts &texts);
 

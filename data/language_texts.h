@@ -165,8 +165,13 @@ struct Language_Texts {
     QString Lang_No_Day_File;
     QString Lang_Empty_Day_File;
     QString Lang_Unreadable_Day_File;
-    QString Lang_Day_To_Come;            // a day after today without a file yet
-    QString Lang_Day_Present;            // a day whose file holds data
+    QString Lang_Day_To_Come;             // a day after today without a file yet
+    QString Lang_Day_Present;             // a day whose file holds data
+    QString Lang_Days_Without_Data_Short; // %1 row, %2 of %3 days: the line without its list of days
+    QString Lang_No_Day_File_For;         // a table cell's tooltip; %1 a day or a run of days
+    QString Lang_Empty_Day_File_For;
+    QString Lang_Unreadable_Day_File_For;
+    QString Lang_Day_To_Come_For;
     QString Lang_And_More;               // %1 further days or runs of days left out of a long list
     QString Lang_No_Data_Directory;      // %1 row or device, %2 device name
     QString Lang_Data_Directory_Missing; // %1 row or device, %2 the directory

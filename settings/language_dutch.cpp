@@ -141,6 +141,11 @@ void Load_Dutch_Texts(Language_Texts &texts) {
     texts.Lang_Unreadable_Day_File = QStringLiteral("dagbestand onleesbaar");
     texts.Lang_Day_To_Come = QStringLiteral("in de toekomst");
     texts.Lang_Day_Present = QStringLiteral("aanwezig");
+    texts.Lang_Days_Without_Data_Short = QStringLiteral("%1: %2 van %3 dagen zonder gegevens");
+    texts.Lang_No_Day_File_For = QStringLiteral("geen dagbestand voor %1");
+    texts.Lang_Empty_Day_File_For = QStringLiteral("leeg dagbestand voor %1");
+    texts.Lang_Unreadable_Day_File_For = QStringLiteral("het dagbestand voor %1 is onleesbaar");
+    texts.Lang_Day_To_Come_For = QStringLiteral("nog geen dagbestand voor %1");
     texts.Lang_And_More = QStringLiteral("en nog %1");
     texts.Lang_No_Data_Directory = QStringLiteral("%1: voor %2 is geen gegevensmap ingesteld");
     texts.Lang_Data_Directory_Missing = QStringLiteral("%1: de gegevensmap %2 bestaat niet");

@@ -141,6 +141,11 @@ void Load_English_Texts(Language_Texts &texts) {
     texts.Lang_Unreadable_Day_File = QStringLiteral("day file cannot be read");
     texts.Lang_Day_To_Come = QStringLiteral("still to come");
     texts.Lang_Day_Present = QStringLiteral("present");
+    texts.Lang_Days_Without_Data_Short = QStringLiteral("%1: %2 of %3 days without data");
+    texts.Lang_No_Day_File_For = QStringLiteral("no day file for %1");
+    texts.Lang_Empty_Day_File_For = QStringLiteral("empty day file for %1");
+    texts.Lang_Unreadable_Day_File_For = QStringLiteral("the day file for %1 cannot be read");
+    texts.Lang_Day_To_Come_For = QStringLiteral("no day file yet for %1");
     texts.Lang_And_More = QStringLiteral("and %1 more");
     texts.Lang_No_Data_Directory = QStringLiteral("%1: no data directory is set for %2");
     texts.Lang_Data_Directory_Missing = QStringLiteral("%1: the data directory %2 does not exist");

@@ -143,6 +143,11 @@ void Load_French_Texts(Language_Texts &texts) {
     texts.Lang_Unreadable_Day_File = QStringLiteral("fichier du jour illisible");
     texts.Lang_Day_To_Come = QStringLiteral("à venir");
     texts.Lang_Day_Present = QStringLiteral("présent");
+    texts.Lang_Days_Without_Data_Short = QStringLiteral("%1 : %2 jours sur %3 sans données");
+    texts.Lang_No_Day_File_For = QStringLiteral("pas de fichier du jour pour %1");
+    texts.Lang_Empty_Day_File_For = QStringLiteral("fichier du jour vide pour %1");
+    texts.Lang_Unreadable_Day_File_For = QStringLiteral("le fichier du jour pour %1 est illisible");
+    texts.Lang_Day_To_Come_For = QStringLiteral("pas encore de fichier du jour pour %1");
     texts.Lang_And_More = QStringLiteral("et %1 de plus");
     texts.Lang_No_Data_Directory = QStringLiteral("%1 : aucun dossier de données n'est défini pour %2");
     texts.Lang_Data_Directory_Missing = QStringLiteral("%1 : le dossier de données %2 n'existe pas");

@@ -141,6 +141,11 @@ void Load_German_Texts(Language_Texts &texts) {
     texts.Lang_Unreadable_Day_File = QStringLiteral("Tagesdatei nicht lesbar");
     texts.Lang_Day_To_Come = QStringLiteral("in der Zukunft");
     texts.Lang_Day_Present = QStringLiteral("vorhanden");
+    texts.Lang_Days_Without_Data_Short = QStringLiteral("%1: %2 von %3 Tagen ohne Daten");
+    texts.Lang_No_Day_File_For = QStringLiteral("keine Tagesdatei für %1");
+    texts.Lang_Empty_Day_File_For = QStringLiteral("leere Tagesdatei für %1");
+    texts.Lang_Unreadable_Day_File_For = QStringLiteral("die Tagesdatei für %1 ist nicht lesbar");
+    texts.Lang_Day_To_Come_For = QStringLiteral("noch keine Tagesdatei für %1");
     texts.Lang_And_More = QStringLiteral("und %1 weitere");
     texts.Lang_No_Data_Directory = QStringLiteral("%1: für %2 ist kein Datenverzeichnis eingestellt");
     texts.Lang_Data_Directory_Missing = QStringLiteral("%1: das Datenverzeichnis %2 existiert nicht");

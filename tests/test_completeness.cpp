@@ -247,9 +247,23 @@ private slots:
         completeness[2] = row;
         completeness[2].Days.fill(S::Present);
         QCOMPARE(Days_Tooltip(row, 0, 1, model.Texts), QString());
-        QCOMPARE(Days_Tooltip(row, 1, 1, model.Texts), QStringLiteral("10-03-2026: no day file"));
+        QCOMPARE(Days_Tooltip(row, 1, 1, model.Texts), QStringLiteral("no day file for 10-03-2026"));
         QCOMPARE(Days_Tooltip(row, 0, 7, model.Texts),
-                 QStringLiteral("10-03-2026: no day file\n11-03-2026: empty day file"));
+                 QStringLiteral("no day file for 10-03-2026\nempty day file for 11-03-2026"));
+        // Days of one kind in a row are one line; a long list stays a screenful.
+        Row_Completeness month = row;
+        month.Days = QList<Day_Status>(31, S::Future);
+        for (int d = 0; d < 16; d += 2)
+            month.Days[d] = S::Missing;
+        QCOMPARE(Days_Tooltip(month, 16, 15, model.Texts),
+                 QStringLiteral("no day file yet for 25-03-2026 \u2013 08-04-2026"));
+        for (int d = 0; d < 31; ++d)
+            month.Days[d] = d % 2 == 1 ? S::Missing : S::Present;
+        QCOMPARE(Days_Tooltip(month, 0, 31, model.Texts),
+                 QStringLiteral("no day file for 10-03-2026\nno day file for 12-03-2026\n"
+                                "no day file for 14-03-2026\nno day file for 16-03-2026\n"
+                                "no day file for 18-03-2026\nno day file for 20-03-2026\n"
+                                "no day file for 22-03-2026\nno day file for 24-03-2026\nand 7 more"));
         QCOMPARE(Report_Note(completeness, model.Texts),
                  QStringLiteral("Note: 2 of the 14 days in this report have no data."));
     }
