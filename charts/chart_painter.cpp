@@ -48,15 +48,6 @@ QColor Point_Colour(const Chart_Series &series, const Chart_Point &point) {
     return point.Colour.isValid() ? point.Colour : series.Colour;
 }
 
-// A grey hatched area: the look of days without data.
-void Draw_Hatched(QPainter &painter, const QRectF &area) {
-    painter.setPen(QPen(No_Data_Hatch, 1));
-    painter.setBrush(No_Data_Fill);
-    painter.drawRect(area);
-    painter.setBrush(QBrush(No_Data_Hatch, Qt::BDiagPattern));
-    painter.drawRect(area);
-}
-
 // The mark above a bar some of whose days had no data.
 QRectF Incomplete_Mark(const QRectF &bar) {
     const double width = std::clamp(bar.width(), 4.0, 10.0);
@@ -73,11 +64,11 @@ void Draw_Bars(QPainter &painter, const Chart_Geometry &geometry, const Chart_Se
         if (bar.isEmpty())
             continue;
         if (point.Mark == Point_Mark::No_Data) {
-            Draw_Hatched(painter, bar);
+            Draw_No_Data_Area(painter, bar);
             continue;
         }
         if (point.Mark == Point_Mark::Incomplete)
-            Draw_Hatched(painter, Incomplete_Mark(bar));
+            Draw_No_Data_Area(painter, Incomplete_Mark(bar));
         const QColor colour = Point_Colour(series, point);
         // An outline keeps light colours visible on white; thin bars get none so the colour shows.
         if (bar.width() >= 5)
@@ -371,6 +362,15 @@ void Draw_Chart(QPainter &painter, const QRectF &target, const Chart &chart) {
     painter.setClipRect(target, Qt::IntersectClip);
     Chart_Renderer(painter, target, chart).Draw();
     painter.restore();
+}
+
+void Draw_No_Data_Area(QPainter &painter, const QRectF &area) {
+    using namespace chart_style;
+    painter.setPen(QPen(No_Data_Hatch, 1));
+    painter.setBrush(No_Data_Fill);
+    painter.drawRect(area);
+    painter.setBrush(QBrush(No_Data_Hatch, Qt::BDiagPattern));
+    painter.drawRect(area);
 }
 
 } // namespace telvo

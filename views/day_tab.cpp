@@ -1,8 +1,10 @@
 #include "day_tab.h"
 
 #include "chart_update.h"
+#include "completeness_label.h"
 
 #include "charts/day_chart.h"
+#include "data/completeness_marks.h"
 #include "data/view_kind.h"
 
 #include <QGridLayout>
@@ -13,7 +15,8 @@
 namespace telvo {
 
 TDay_Tab::TDay_Tab(Model &model, QWidget *parent)
-    : View_Tab(model, Day_View_Kind, {Day_Table_Texts(), {}}, parent),
+    : View_Tab(model, Day_View_Kind, {Day_Table_Texts(), {}}, QStringLiteral("Day_Completeness_Line"),
+               parent),
       Day_Rows(
           new Selection_Rows(model, Row_Page::Day,
                              {QStringLiteral("Day_Select"), QStringLiteral("ID_Name_Box"),
@@ -56,6 +59,7 @@ TDay_Tab::TDay_Tab(Model &model, QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(Day_Chart, 1);
     layout->addWidget(DayTabelPaneel);
+    layout->addWidget(Days_Line());
     connect(DayTabelPaneel, &Table_Panel::doubleClicked, this, &View_Tab::exportRequested);
 }
 
@@ -84,6 +88,16 @@ void TDay_Tab::Clear_Day_Chart() {
 
 void TDay_Tab::Show_Table(const View_Result &result) {
     Show_Day_Table(std::get<Day_Table_Texts>(result.Texts));
+}
+
+// A row is one day: every number of it lacks data with that day.
+void TDay_Tab::Mark_Cells(const View_Completeness &completeness) {
+    const Per_Row<QString> why = Row_Tooltips(completeness, Data.Texts);
+    for (int r = 1; r <= Rows_Per_View; ++r) {
+        for (int k = 1; k <= 8; ++k)
+            Table_Panel::Mark_Cell(Day_Per_Lab[r][k], why[r]);
+        Table_Panel::Mark_Cell(DT_Lab_Row[r], why[r]);
+    }
 }
 
 void TDay_Tab::Clear_View() {

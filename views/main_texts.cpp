@@ -56,12 +56,18 @@ void TMain_Form::Apply_Main_Texts() {
     // are collected again for the redrawn chart.
     const Row_Selections week_rows = Week_Tab->Rows()->Read_Rows();
     Week_Tab->Prepare_Week_Chart();
-    Collect_Week(Data, week_rows, 1, QDate::currentDate());
+    const View_Completeness week_completeness = Collect_Week(Data, week_rows, 1, QDate::currentDate());
     Week_Tab->Refresh_Week_Table();
+    Week_Tab->Show_Completeness(week_completeness);
     Week_Tab->Draw_Chart();
     Week_QF_Tab->Prepare_Week_QF_Chart();
     Quarter_Tab->Draw_Chart();
     Month_Tab->Draw_Chart();
+    // What the pages say about days without data reads in the language too.
+    for (View_Tab *tab : Tabs) {
+        if (tab != Week_Tab)
+            tab->Show_Completeness(tab->Shown().Completeness);
+    }
 }
 
 void TMain_Form::Show_Week_Headers() {

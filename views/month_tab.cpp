@@ -1,8 +1,10 @@
 #include "month_tab.h"
 
 #include "chart_update.h"
+#include "completeness_label.h"
 
 #include "charts/month_chart.h"
+#include "data/completeness_marks.h"
 #include "data/view_kind.h"
 
 #include <QGridLayout>
@@ -13,7 +15,8 @@
 namespace telvo {
 
 TMonth_Tab::TMonth_Tab(Model &model, QWidget *parent)
-    : View_Tab(model, Month_View_Kind, {Month_Table_Texts(), {}}, parent),
+    : View_Tab(model, Month_View_Kind, {Month_Table_Texts(), {}}, QStringLiteral("Month_Completeness_Line"),
+               parent),
       Month_Rows(new Selection_Rows(model, Row_Page::Month,
                                     {QStringLiteral("Month_Period_Select"),
                                      QStringLiteral("Month_ID_Name_Box"), QStringLiteral("Zone_Month_Box"),
@@ -44,6 +47,7 @@ TMonth_Tab::TMonth_Tab(Model &model, QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(Month_Chart, 1);
     layout->addWidget(MonthTabelPaneel);
+    layout->addWidget(Days_Line());
     connect(MonthTabelPaneel, &Table_Panel::doubleClicked, this, &View_Tab::exportRequested);
 }
 
@@ -70,6 +74,12 @@ void TMonth_Tab::Clear_Month_Chart() {
 
 void TMonth_Tab::Show_Table(const View_Result &result) {
     Show_Month_Table(std::get<Month_Table_Texts>(result.Texts));
+}
+
+void TMonth_Tab::Mark_Cells(const View_Completeness &completeness) {
+    const Per_Row<QString> why = Row_Tooltips(completeness, Data.Texts);
+    for (int r = 1; r <= Rows_Per_View; ++r)
+        Table_Panel::Mark_Cell(Month_Total[r], why[r]);
 }
 
 void TMonth_Tab::Clear_View() {

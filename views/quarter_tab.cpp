@@ -1,8 +1,10 @@
 #include "quarter_tab.h"
 
 #include "chart_update.h"
+#include "completeness_label.h"
 
 #include "charts/quarter_chart.h"
+#include "data/completeness_marks.h"
 #include "data/view_kind.h"
 
 #include <QGridLayout>
@@ -13,7 +15,8 @@
 namespace telvo {
 
 TQuarter_Tab::TQuarter_Tab(Model &model, QWidget *parent)
-    : View_Tab(model, Quarter_View_Kind, {Quarter_Table_Texts(), {}}, parent),
+    : View_Tab(model, Quarter_View_Kind, {Quarter_Table_Texts(), {}},
+               QStringLiteral("Quart_Completeness_Line"), parent),
       Quart_Rows(new Selection_Rows(model, Row_Page::Quarter,
                                     {QStringLiteral("Quart_Period_Select"),
                                      QStringLiteral("Quart_ID_Name_Box"), QStringLiteral("Zone_Quart_Box"),
@@ -51,6 +54,7 @@ TQuarter_Tab::TQuarter_Tab(Model &model, QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(Quart_Chart, 1);
     layout->addWidget(QuartTabelPaneel);
+    layout->addWidget(Days_Line());
     connect(QuartTabelPaneel, &Table_Panel::doubleClicked, this, &View_Tab::exportRequested);
 }
 
@@ -81,6 +85,17 @@ void TQuarter_Tab::Clear_Quarter_Chart() {
 
 void TQuarter_Tab::Show_Table(const View_Result &result) {
     Show_Quarter_Table(std::get<Quarter_Table_Texts>(result.Texts));
+}
+
+// A week cell covers seven days; the total covers the whole period, a 14th week included.
+void TQuarter_Tab::Mark_Cells(const View_Completeness &completeness) {
+    const Per_Row<QStringList> week_why = Cell_Tooltips(completeness, 7, 13, Data.Texts);
+    const Per_Row<QString> period_why = Row_Tooltips(completeness, Data.Texts);
+    for (int r = 1; r <= Rows_Per_View; ++r) {
+        for (int j = 1; j <= 13; ++j)
+            Table_Panel::Mark_Cell(Week_Cell[r][j], week_why[r][j - 1]);
+        Table_Panel::Mark_Cell(Total_Cell[r], period_why[r]);
+    }
 }
 
 void TQuarter_Tab::Clear_View() {

@@ -39,6 +39,7 @@ private:
 
     void Show_Table(const View_Result &result) override;
     void Clear_View() override;
+    void Mark_Cells(const View_Completeness &completeness) override;
 };
 
 } // namespace telvo

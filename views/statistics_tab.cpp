@@ -1,5 +1,9 @@
 #include "statistics_tab.h"
 
+#include "completeness_label.h"
+#include "week_marker_delegate.h"
+
+#include "data/completeness_marks.h"
 #include "data/view_kind.h"
 
 #include <QEvent>
@@ -32,7 +36,8 @@ QFont Monospaced_Font() {
 } // namespace
 
 TStatistics_Tab::TStatistics_Tab(Model &model, QWidget *parent)
-    : View_Tab(model, Statistics_View_Kind, {Statistics_Texts(), {}}, parent),
+    : View_Tab(model, Statistics_View_Kind, {Statistics_Texts(), {}},
+               QStringLiteral("Stat_Completeness_Line"), parent),
       Stat_Location_Name_Lab(new QLabel(this)), Statistics_Result_Box(new QListWidget(this)),
       Stat_Buttons(new Tab_Buttons({QString(), QStringLiteral("Stat_Print_Button"), QString(),
                                     QStringLiteral("Stat_Exit_Button"), QStringLiteral("EXIT")},
@@ -60,11 +65,12 @@ TStatistics_Tab::TStatistics_Tab(Model &model, QWidget *parent)
     Statistics_Result_Box->setToolTip(QStringLiteral("Double click to export the data to file"));
     Statistics_Result_Box->setSelectionMode(QAbstractItemView::SingleSelection);
     Statistics_Result_Box->viewport()->installEventFilter(this);
+    Statistics_Result_Box->setItemDelegate(new Week_Marker_Delegate(Statistics_Result_Box));
 
     // Headings at the character columns of the list: a group line over the
     // column names, which wrap within their column when a language needs it.
     const int char_width = QFontMetrics(mono).horizontalAdvance(QLatin1Char('0'));
-    const int left = Statistics_Result_Box->frameWidth() + 4;
+    const int left = Statistics_Result_Box->frameWidth() + Week_Marker_Delegate::Column_Width + 4;
     auto *headings = new QWidget(this);
     QFont group_font = font();
     group_font.setBold(true);
@@ -97,6 +103,7 @@ TStatistics_Tab::TStatistics_Tab(Model &model, QWidget *parent)
     layout->addLayout(location_row);
     layout->addWidget(headings);
     layout->addLayout(bottom, 1);
+    layout->addWidget(Days_Line());
 }
 
 void TStatistics_Tab::Prepare_Statistics_Tab() {
@@ -119,6 +126,20 @@ void TStatistics_Tab::Show_Statistics(const Statistics_Texts &texts) {
 
 void TStatistics_Tab::Show_Table(const View_Result &result) {
     Show_Statistics(std::get<Statistics_Texts>(result.Texts));
+}
+
+void TStatistics_Tab::Mark_Cells(const View_Completeness &completeness) {
+    const QStringList why = Statistics_Week_Tooltips(completeness, Data.Texts);
+    for (int line = 0; line < Statistics_Result_Box->count(); ++line) {
+        QListWidgetItem *item = Statistics_Result_Box->item(line);
+        const QString tooltip = why.value(line);
+        item->setData(Week_Marker_Delegate::Lacks_Data_Role, !tooltip.isEmpty());
+        item->setToolTip(tooltip);
+    }
+}
+
+Per_Row<QString> TStatistics_Tab::Completeness_Row_Labels() const {
+    return Statistics_Row_Labels(Data.Texts);
 }
 
 void TStatistics_Tab::Set_Statistics_Headers(const Language_Texts &texts) {

@@ -41,6 +41,10 @@ private:
     void Show_Table(const View_Result &result) override;
     // The page has no Clear button: a computed list stays until the next one.
     void Clear_View() override {}
+    // The marker column: a mark on the week lines whose days lack data, this
+    // year's or last year's, with a tooltip naming them.
+    void Mark_Cells(const View_Completeness &completeness) override;
+    Per_Row<QString> Completeness_Row_Labels() const override;
 };
 
 } // namespace telvo

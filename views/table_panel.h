@@ -18,6 +18,10 @@ public:
     QLabel *Add_Cell(const QString &name, int row, int column, Qt::Alignment alignment = Qt::AlignRight);
     QGridLayout *Grid() const { return Layout; }
 
+    // Shows a cell whose days lack data in grey with why as its tooltip; an
+    // empty why shows it as usual, with the panel's hint.
+    static void Mark_Cell(QLabel *cell, const QString &why);
+
 signals:
     void doubleClicked();
 

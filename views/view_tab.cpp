@@ -1,13 +1,17 @@
 #include "view_tab.h"
 
 #include "chart_update.h"
+#include "completeness_label.h"
+
+#include "data/completeness_texts.h"
 
 #include "output/view_description.h"
 
 namespace telvo {
 
-View_Tab::View_Tab(Model &model, int view_kind, View_Result empty, QWidget *parent)
-    : QWidget(parent), Data(model), Shown_Texts(std::move(empty)), Description(*Find_View(view_kind)) {}
+View_Tab::View_Tab(Model &model, int view_kind, View_Result empty, const QString &line_name, QWidget *parent)
+    : QWidget(parent), Data(model), Shown_Texts(std::move(empty)), Description(*Find_View(view_kind)),
+      Days_Line_Label(new Completeness_Label(line_name, this)) {}
 
 int View_Tab::View_Kind() const {
     return Description.Kind;
@@ -19,9 +23,20 @@ Row_Selections View_Tab::View_Rows() const {
 }
 
 void View_Tab::Show_Result(const View_Result &result) {
-    Shown_Texts.Completeness = result.Completeness;
     Show_Table(result);
+    Show_Completeness(result.Completeness);
     Draw_Chart();
+}
+
+void View_Tab::Show_Completeness(const View_Completeness &completeness) {
+    Shown_Texts.Completeness = completeness;
+    Mark_Cells(Shown_Texts.Completeness);
+    Days_Line_Label->Show_Notes(
+        Completeness_Notes(Shown_Texts.Completeness, Completeness_Row_Labels(), Data.Texts));
+}
+
+Per_Row<QString> View_Tab::Completeness_Row_Labels() const {
+    return Row_Labels(Data.Texts);
 }
 
 void View_Tab::Draw_Chart() {
@@ -37,7 +52,7 @@ void View_Tab::Clear() {
         rows->Clear_Row_IDs();
         rows->Clear_Zone_Lists();
     }
-    Shown_Texts.Completeness = {};
+    Show_Completeness({});
     Clear_View();
 }
 

@@ -10,6 +10,7 @@
 
 namespace telvo {
 
+class Completeness_Label;
 struct View_Description;
 
 // What the main window asks of each of its pages: the view the page shows,
@@ -29,8 +30,13 @@ public:
     // The page's chart; none on a page without one.
     virtual Chart_Widget *Chart_View() const { return nullptr; }
 
-    // Shows a result of the page's view: the table, then the chart.
+    // Shows a result of the page's view: the table, which of its days lacked
+    // data, then the chart.
     void Show_Result(const View_Result &result);
+    // Shows which days of the rows lacked data, in the language of the texts:
+    // the table's cells of such days in grey with their tooltips, and the line
+    // under the view.
+    void Show_Completeness(const View_Completeness &completeness);
     // What the table shows, as a result of the view.
     const View_Result &Shown() const { return Shown_Texts; }
     // The chart drawn again from the results last computed, without reading any file.
@@ -45,19 +51,29 @@ signals:
     void exportRequested();
 
 protected:
-    // empty: what the table shows before the view is first computed.
-    View_Tab(Model &model, int view_kind, View_Result empty, QWidget *parent);
+    // empty: what the table shows before the view is first computed;
+    // line_name: the object name of the line under the view.
+    View_Tab(Model &model, int view_kind, View_Result empty, const QString &line_name, QWidget *parent);
+
+    // The line under the view, for the page to place under its table.
+    Completeness_Label *Days_Line() const { return Days_Line_Label; }
 
     // Shows the table of a result of the page's view and keeps it as Shown.
     virtual void Show_Table(const View_Result &result) = 0;
     // Empties the view's results, its table and its chart.
     virtual void Clear_View() = 0;
+    // Greys the table's cells whose days lack data, with their tooltips, and
+    // shows the others as usual.
+    virtual void Mark_Cells(const View_Completeness &completeness) = 0;
+    // How the line under the view names the rows.
+    virtual Per_Row<QString> Completeness_Row_Labels() const;
 
     Model &Data;
     View_Result Shown_Texts;
 
 private:
     const View_Description &Description;
+    Completeness_Label *Days_Line_Label;
 };
 
 } // namespace telvo

@@ -4,8 +4,10 @@
 #include "week_tab.h"
 
 #include "chart_update.h"
+#include "completeness_label.h"
 
 #include "charts/week_qf_chart.h"
+#include "data/completeness_marks.h"
 #include "data/view_kind.h"
 
 #include <QGridLayout>
@@ -16,7 +18,9 @@
 namespace telvo {
 
 TWeek_QF_Tab::TWeek_QF_Tab(Model &model, const Selection_Rows *week_rows, QWidget *parent)
-    : View_Tab(model, Week_QF_View_Kind, {Week_QF_Texts(), {}}, parent), Week_Rows(week_rows),
+    : View_Tab(model, Week_QF_View_Kind, {Week_QF_Texts(), {}}, QStringLiteral("WeekQF_Completeness_Line"),
+               parent),
+      Week_Rows(week_rows),
       Week_QF_Buttons(new Tab_Buttons(
           {QString(), QStringLiteral("Print_WeekQF_Button"), QString(), QStringLiteral("BitBtn4")}, this)),
       WeekQF_Chart(new Chart_Widget(this)),
@@ -55,6 +59,7 @@ TWeek_QF_Tab::TWeek_QF_Tab(Model &model, const Selection_Rows *week_rows, QWidge
     layout->addWidget(WeekQF_Chart, 1);
     layout->addLayout(middle);
     layout->addWidget(WeekQFTabelPaneel);
+    layout->addWidget(Days_Line());
     connect(WeekQFTabelPaneel, &Table_Panel::doubleClicked, this, &View_Tab::exportRequested);
 }
 
@@ -108,6 +113,14 @@ void TWeek_QF_Tab::Show_Table(const View_Result &result) {
     const auto &texts = std::get<Week_QF_Texts>(result.Texts);
     Show_Week_QF_Info(texts.Info);
     Show_Week_QF_Table(texts.Table);
+}
+
+void TWeek_QF_Tab::Mark_Cells(const View_Completeness &completeness) {
+    const Per_Row<QStringList> why = Cell_Tooltips(completeness, 1, 7, Data.Texts);
+    for (int r = 1; r <= Rows_Per_View; ++r) {
+        for (int k = 1; k <= 7; ++k)
+            Table_Panel::Mark_Cell(QF_Cell[r][k], why[r][k - 1]);
+    }
 }
 
 void TWeek_QF_Tab::Clear_View() {

@@ -45,6 +45,7 @@ private:
 
     void Show_Table(const View_Result &result) override;
     void Clear_View() override;
+    void Mark_Cells(const View_Completeness &completeness) override;
     // The info lines as shown, with the table.
     Week_QF_Texts &Shown_Week_QF();
 };

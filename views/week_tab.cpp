@@ -1,8 +1,10 @@
 #include "week_tab.h"
 
 #include "chart_update.h"
+#include "completeness_label.h"
 
 #include "charts/week_chart.h"
+#include "data/completeness_marks.h"
 #include "data/view_kind.h"
 
 #include <QGridLayout>
@@ -13,7 +15,8 @@
 namespace telvo {
 
 TWeek_Tab::TWeek_Tab(Model &model, QWidget *parent)
-    : View_Tab(model, Week_View_Kind, {Week_Table_Texts(), {}}, parent),
+    : View_Tab(model, Week_View_Kind, {Week_Table_Texts(), {}}, QStringLiteral("Week_Completeness_Line"),
+               parent),
       Week_Rows(new Selection_Rows(model, Row_Page::Week,
                                    {QStringLiteral("Week_Select"), QStringLiteral("Week_ID_Name_Box"),
                                     QStringLiteral("Zone_Week_Box"), QStringLiteral("Week_Date_Label"),
@@ -54,6 +57,7 @@ TWeek_Tab::TWeek_Tab(Model &model, QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(Week_Chart, 1);
     layout->addWidget(WeekTabelPaneel);
+    layout->addWidget(Days_Line());
     connect(WeekTabelPaneel, &Table_Panel::doubleClicked, this, &View_Tab::exportRequested);
 }
 
@@ -90,6 +94,16 @@ void TWeek_Tab::Clear_Week_Chart() {
 
 void TWeek_Tab::Show_Table(const View_Result &result) {
     Show_Week_Table(std::get<Week_Table_Texts>(result.Texts));
+}
+
+void TWeek_Tab::Mark_Cells(const View_Completeness &completeness) {
+    const Per_Row<QStringList> day_why = Cell_Tooltips(completeness, 1, 7, Data.Texts);
+    const Per_Row<QString> week_why = Row_Tooltips(completeness, Data.Texts);
+    for (int r = 1; r <= Rows_Per_View; ++r) {
+        for (int k = 1; k <= 7; ++k)
+            Table_Panel::Mark_Cell(Day_Cell[r][k], day_why[r][k - 1]);
+        Table_Panel::Mark_Cell(WT_Cell[r], week_why[r]);
+    }
 }
 
 void TWeek_Tab::Clear_View() {
