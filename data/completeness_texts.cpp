@@ -44,21 +44,27 @@ QString Long_Date(QDate date) {
     return date.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-// "no day file for %1", ...: a cell's tooltip line about a day or a run of days.
-QString Day_Status_For_Text(Day_Status status, const Language_Texts &texts) {
+// The words of a status: its name, and a tooltip line about a day or a run
+// of days ("no day file for %1"), which a present day never needs.
+struct Status_Words {
+    QString Language_Texts::*Name;
+    QString Language_Texts::*For_Days;
+};
+
+Status_Words Words_Of(Day_Status status) {
     switch (status) {
     case Day_Status::Present:
         break;
     case Day_Status::Empty:
-        return texts.Lang_Empty_Day_File_For;
+        return {&Language_Texts::Lang_Empty_Day_File, &Language_Texts::Lang_Empty_Day_File_For};
     case Day_Status::Missing:
-        return texts.Lang_No_Day_File_For;
+        return {&Language_Texts::Lang_No_Day_File, &Language_Texts::Lang_No_Day_File_For};
     case Day_Status::Unreadable:
-        return texts.Lang_Unreadable_Day_File_For;
+        return {&Language_Texts::Lang_Unreadable_Day_File, &Language_Texts::Lang_Unreadable_Day_File_For};
     case Day_Status::Future:
-        return texts.Lang_Day_To_Come_For;
+        return {&Language_Texts::Lang_Day_To_Come, &Language_Texts::Lang_Day_To_Come_For};
     }
-    return {};
+    return {&Language_Texts::Lang_Day_Present, &Language_Texts::Lang_Day_Present};
 }
 
 QString Run_Text(const Row_Completeness &row, const Day_Run &run) {
@@ -138,19 +144,7 @@ QString Directory_Problem_Text(Directory_Problem problem, const QString &label, 
 }
 
 QString Day_Status_Text(Day_Status status, const Language_Texts &texts) {
-    switch (status) {
-    case Day_Status::Present:
-        return texts.Lang_Day_Present;
-    case Day_Status::Empty:
-        return texts.Lang_Empty_Day_File;
-    case Day_Status::Missing:
-        return texts.Lang_No_Day_File;
-    case Day_Status::Unreadable:
-        return texts.Lang_Unreadable_Day_File;
-    case Day_Status::Future:
-        return texts.Lang_Day_To_Come;
-    }
-    return {};
+    return texts.*Words_Of(status).Name;
 }
 
 QString Row_Label(int row, const Language_Texts &texts) {
@@ -206,7 +200,7 @@ QString Days_Tooltip(const Row_Completeness &row, qsizetype from, qsizetype coun
         QString days = Long_Date(first);
         if (run.Length > 1)
             days += QStringLiteral(" \u2013 ") + Long_Date(first.addDays(run.Length - 1));
-        lines.append(Day_Status_For_Text(run.Status, texts).arg(days));
+        lines.append((texts.*Words_Of(run.Status).For_Days).arg(days));
     }
     if (left_out > 0)
         lines.append(texts.Lang_And_More.arg(left_out));
