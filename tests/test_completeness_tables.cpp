@@ -72,6 +72,15 @@ private slots:
             QStringLiteral("Row 1: 2 of 7 days without data (13-03: no day file; 14-03: empty day file)"));
         QCOMPARE(line->text(), line->toolTip()); // it fits the window as it opens
 
+        // Another language words it all anew.
+        f.Data.Language = QStringLiteral("DUTCH");
+        f.Form->Apply_Main_Texts();
+        QCOMPARE(f.Find<QLabel>(QStringLiteral("Week_ID1_Wo"))->toolTip(),
+                 QStringLiteral("geen dagbestand voor 13-03-2024"));
+        QVERIFY(line->toolTip().startsWith(QStringLiteral("Rij 1: 2 van 7 dagen zonder gegevens")));
+        f.Data.Language = QStringLiteral("ENGLISH");
+        f.Form->Apply_Main_Texts();
+
         // The week QF page reads the same days.
         QVERIFY(f.Show_Page(TMain_Form::Week_QF_Page));
         QCOMPARE(f.Find<QLabel>(QStringLiteral("WeekQF_ID1_Wo"))->toolTip(),
@@ -106,6 +115,40 @@ private slots:
         QVERIFY(f.Find<QLabel>(QStringLiteral("Week_ID1_WT"))->toolTip().isEmpty());
         QVERIFY(line->text().isEmpty());
         QCOMPARE(line->height(), height);
+    }
+
+    // The line shows the rows whole when they fit, else their counts, else
+    // what fits of those; one row keeps as much of its list as fits.
+    void line_fits_the_width() {
+        Completeness_Label line(QStringLiteral("line"));
+        line.show();
+        const QList<Row_Note> notes = {
+            {QStringLiteral("Row 1: 2 of 7 days without data (14-03, 15-03: no day file)"),
+             QStringLiteral("Row 1: 2 of 7 days without data")},
+            {QStringLiteral("Row 3: 1 of 7 days without data (16-03: empty day file)"),
+             QStringLiteral("Row 3: 1 of 7 days without data")}};
+        line.Show_Notes(notes);
+        const QString separator = QStringLiteral("   \u2022   ");
+        const QString whole = notes[0].Line + separator + notes[1].Line;
+        const QString counts = notes[0].Summary + separator + notes[1].Summary;
+        const int whole_width = line.fontMetrics().horizontalAdvance(whole);
+        const int counts_width = line.fontMetrics().horizontalAdvance(counts);
+        line.resize(whole_width + 20, line.height());
+        QCOMPARE(line.text(), whole);
+        line.resize(counts_width + 20, line.height());
+        QCOMPARE(line.text(), counts);
+        line.resize(counts_width / 2, line.height());
+        QVERIFY(line.text().endsWith(QStringLiteral("\u2026")));
+        QVERIFY(line.fontMetrics().horizontalAdvance(line.text()) <= counts_width / 2);
+        QCOMPARE(line.toolTip(), notes[0].Line + u'\n' + notes[1].Line);
+
+        line.resize(line.fontMetrics().horizontalAdvance(notes[0].Line) - 10, line.height());
+        line.Show_Notes({notes[0]});
+        QVERIFY(line.text().startsWith(QStringLiteral("Row 1: 2 of 7 days without data (14-03")));
+        QVERIFY(line.text().endsWith(QStringLiteral("\u2026")));
+        line.Show_Notes({});
+        QVERIFY(line.text().isEmpty());
+        QVERIFY(line.toolTip().isEmpty());
     }
 
     // A quarter week cell covers seven days: grey when any of them lacks data.
