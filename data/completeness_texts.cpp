@@ -124,6 +124,22 @@ qsizetype Days_Lacking(const Row_Completeness &row) {
     return row.Days.size() - row.Days.count(Day_Status::Present);
 }
 
+// The row's line, with its list of days or without.
+QString Row_Text(const Row_Completeness &row, const QString &label, const Language_Texts &texts,
+                 bool list_days) {
+    if (!row.Collected)
+        return {};
+    if (row.Problem != Directory_Problem::None)
+        return Directory_Problem_Text(row.Problem, label, row.Device, row.Directory, texts);
+    const qsizetype lacking = Days_Lacking(row);
+    if (lacking == 0)
+        return {};
+    const QString lacking_days = QString::number(lacking);
+    const QString days = QString::number(row.Days.size());
+    return list_days ? texts.Lang_Days_Without_Data.arg(label, lacking_days, days, Runs_Text(row, texts))
+                     : texts.Lang_Days_Without_Data_Short.arg(label, lacking_days, days);
+}
+
 } // namespace
 
 QString Directory_Problem_Text(Directory_Problem problem, const QString &label, const QString &device,
@@ -159,27 +175,11 @@ Per_Row<QString> Row_Labels(const Language_Texts &texts) {
 }
 
 QString Completeness_Line(const Row_Completeness &row, const QString &label, const Language_Texts &texts) {
-    if (!row.Collected)
-        return {};
-    if (row.Problem != Directory_Problem::None)
-        return Directory_Problem_Text(row.Problem, label, row.Device, row.Directory, texts);
-    const qsizetype lacking = Days_Lacking(row);
-    if (lacking == 0)
-        return {};
-    return texts.Lang_Days_Without_Data.arg(label, QString::number(lacking), QString::number(row.Days.size()),
-                                            Runs_Text(row, texts));
+    return Row_Text(row, label, texts, true);
 }
 
 QString Completeness_Summary(const Row_Completeness &row, const QString &label, const Language_Texts &texts) {
-    if (!row.Collected)
-        return {};
-    if (row.Problem != Directory_Problem::None)
-        return Directory_Problem_Text(row.Problem, label, row.Device, row.Directory, texts);
-    const qsizetype lacking = Days_Lacking(row);
-    if (lacking == 0)
-        return {};
-    return texts.Lang_Days_Without_Data_Short.arg(label, QString::number(lacking),
-                                                  QString::number(row.Days.size()));
+    return Row_Text(row, label, texts, false);
 }
 
 QString Days_Tooltip(const Row_Completeness &row, qsizetype from, qsizetype count,
