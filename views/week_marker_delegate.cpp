@@ -2,6 +2,7 @@
 
 #include "charts/chart_painter.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -10,6 +11,10 @@ namespace telvo {
 
 void Week_Marker_Delegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const {
+    // A selected line is highlighted across the marker column too.
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
     QStyleOptionViewItem text_option = option;
     text_option.rect.setLeft(option.rect.left() + Column_Width);
     QStyledItemDelegate::paint(painter, text_option, index);
