@@ -142,6 +142,8 @@ struct Model {
     std::uint16_t To_Hour = 0;
     std::int32_t Printer_Index = 0;
     Series_Choice_Record Series_Choice;
+    // A shown view that includes today is computed again when today's day files change.
+    bool Refresh_Today = false;
 
     // Pending codes.
     int View_Kind = 0;

@@ -47,6 +47,7 @@ template <typename Model_Type, typename Visit> void For_Each_Setting(Model_Type 
     const QString passwords = QStringLiteral("KESMAR");
     const QString print = QStringLiteral("Print_Setting");
     const QString series = QStringLiteral("Series_Export");
+    const QString view_options = QStringLiteral("View_Options");
 
     visit(Setting{settings, QStringLiteral("LANGUAGE"), QStringLiteral("ENGLISH")}, model.Language);
 
@@ -96,6 +97,8 @@ template <typename Model_Type, typename Visit> void For_Each_Setting(Model_Type 
     visit(Setting{series, QStringLiteral("Step"), QStringLiteral("day")}, choice.Step);
     visit(Setting{series, QStringLiteral("Format"), QStringLiteral("csv")}, choice.Format);
     visit(Setting{series, QStringLiteral("File"), {}}, choice.File);
+
+    visit(Setting{view_options, QStringLiteral("Refresh_Today"), QStringLiteral("1")}, model.Refresh_Today);
 }
 
 } // namespace telvo

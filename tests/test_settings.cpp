@@ -367,6 +367,7 @@ void Test_Settings::freshStoreGivesDefaults() {
     QCOMPARE(model.Administrator_Password, QStringLiteral("TOLVARIXEN"));
     QCOMPARE(int(model.From_Hour), 8);
     QCOMPARE(int(model.To_Hour), 22);
+    QVERIFY(model.Refresh_Today);
 }
 
 void Test_Settings::flagRule_data() {
@@ -611,6 +612,7 @@ Model Every_Setting_Set() {
                            QStringLiteral("week"),
                            QStringLiteral("json"),
                            QStringLiteral("/data/series=1.json")};
+    model.Refresh_Today = false;
     return model;
 }
 
