@@ -15,6 +15,8 @@ struct Row_Selection {
     QString Device_Text;
     int Zone_Index = -1;
     QString Zone_Text;
+
+    bool operator==(const Row_Selection &) const = default;
 };
 
 using Row_Selections = Per_Row<Row_Selection>;

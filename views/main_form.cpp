@@ -3,6 +3,8 @@
 #include "chart_widget.h"
 #include "day_tab.h"
 #include "empty_state.h"
+#include "kept_view_state.h"
+#include "live_view_watch.h"
 #include "main_menu.h"
 #include "message_box.h"
 #include "month_tab.h"
@@ -14,8 +16,10 @@
 #include "week_tab.h"
 
 #include "charts/chart_image.h"
+#include "data/live_paths.h"
 #include "output/view_description.h"
 #include "settings/last_viewed.h"
+#include "settings/settings_io.h"
 #include "settings/settings_store.h"
 
 #include <QCloseEvent>
@@ -33,7 +37,8 @@ TMain_Form::TMain_Form(Model &model, Settings_Store &store, QWidget *parent)
       Quarter_Tab(new TQuarter_Tab(model)),
       Statistics_Tab(new TStatistics_Tab(model)), Tabs{Day_Tab,   Week_Tab,    Week_QF_Tab,
                                                        Month_Tab, Quarter_Tab, Statistics_Tab},
-      Wait_Form(new TWait_Form(this)), Timer1(new QTimer(this)), Menu(new Main_Menu(this)) {
+      Wait_Form(new TWait_Form(this)), Timer1(new QTimer(this)), Menu(new Main_Menu(this)),
+      Live_Watch(new Live_View_Watch(this)) {
     setObjectName(QStringLiteral("Main_Form"));
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
     for (View_Tab *tab : Tabs)
@@ -46,6 +51,8 @@ TMain_Form::TMain_Form(Model &model, Settings_Store &store, QWidget *parent)
     Timer1->setSingleShot(true);
     Timer1->setInterval(50);
     connect(Timer1, &QTimer::timeout, this, &TMain_Form::Timer1Timer);
+    Live_Watch->setObjectName(QStringLiteral("Live_View_Watch"));
+    connect(Live_Watch, &Live_View_Watch::changed, this, &TMain_Form::Refresh_Live_View);
 
     Connect_Menu();
     Connect_Tabs();
@@ -56,6 +63,7 @@ TMain_Form::TMain_Form(Model &model, Settings_Store &store, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 
     Start_Up();
+    Menu->Show_Refresh_Today(Data.Refresh_Today);
     Apply_Main_Texts();
     Show_Empty_State();
     // On a first start Enter opens the set-up assistant.
@@ -86,6 +94,7 @@ void TMain_Form::Connect_Menu() {
         emit protectedActionRequested(action);
     });
     connect(Menu, &Main_Menu::aboutTriggered, this, &TMain_Form::aboutRequested);
+    connect(Menu, &Main_Menu::refreshTodayToggled, this, &TMain_Form::Set_Refresh_Today);
 }
 
 void TMain_Form::Connect_Tabs() {
@@ -164,9 +173,43 @@ View_Result TMain_Form::Compute_View(int kind) {
     View_Tab *tab = Tab_Of(kind);
     if (!tab)
         return {};
-    const View_Result result = tab->View().Collect(Data, tab->View_Rows(), QDate::currentDate());
+    const QDate today = QDate::currentDate();
+    const Row_Selections rows = tab->View_Rows();
+    const View_Result result = tab->View().Collect(Data, rows, today);
     tab->Show_Result(result);
+    if (tab == Current_Tab()) {
+        Live_Rows = rows;
+        Follow_Today(result, today);
+    }
     return result;
+}
+
+void TMain_Form::Follow_Today(const View_Result &result, QDate today) {
+    Live_Watch->Watch(Data.Refresh_Today ? Live_Paths_Of_View(Data, result.Completeness, today)
+                                         : Live_Paths());
+}
+
+void TMain_Form::Refresh_Live_View() {
+    View_Tab *tab = Current_Tab();
+    if (!tab || Timer1->isActive())
+        return;
+    if (tab->View_Rows() != Live_Rows) {
+        Live_Watch->Stop();
+        return;
+    }
+    const Kept_View_State kept(tab);
+    Compute_View(tab->View_Kind());
+    kept.Restore();
+    emit liveViewRefreshed();
+}
+
+void TMain_Form::Set_Refresh_Today(bool on) {
+    Data.Refresh_Today = on;
+    QString error;
+    if (!Save_Settings(Data, Store, &error))
+        Show_Information(this, Settings_Not_Saved_Text(Data, Store, error));
+    if (const View_Tab *tab = Current_Tab())
+        Follow_Today(tab->Shown(), QDate::currentDate());
 }
 
 View_Result TMain_Form::Shown_Result(int kind) const {
@@ -197,6 +240,7 @@ int TMain_Form::Current_View_Kind() const {
 }
 
 void TMain_Form::TabbedNotebook1Change(int page) {
+    Live_Watch->Stop();
     if (page == Statistics_Page)
         Statistics_Tab->Prepare_Statistics_Tab();
     Request_Shown_Page_View();
@@ -223,6 +267,7 @@ void TMain_Form::Clear_Current_Tab() {
     if (!rows)
         return; // a page without rows of its own has nothing to clear
     const Row_Page page = rows->Page();
+    Live_Watch->Stop();
     Clear_Periods(page);
     for (View_Tab *tab : Tabs) {
         if (tab->View().Page == page)

@@ -17,6 +17,7 @@ namespace telvo {
 
 class Chart_Widget;
 class Empty_State;
+class Live_View_Watch;
 class Main_Menu;
 class Selection_Rows;
 class Settings_Store;
@@ -56,7 +57,8 @@ public:
     void Request_Shown_Page_View();
     void Timer1Timer();
     // The timer's work for one view kind, done at once: the computation, its
-    // tables and chart. Returns what the view shows.
+    // tables and chart. Returns what the view shows. The page shown follows
+    // today's day files of its view while that includes today.
     View_Result Compute_View(int kind);
     // What the view's page shows as last computed (nothing before the first computation).
     View_Result Shown_Result(int kind) const;
@@ -110,6 +112,8 @@ signals:
     void protectedActionRequested(int action); // Protected_Action 1..8: the password dialog
     void setupRequested();                     // the set-up assistant while no device is set up
     void aboutRequested();
+    // The page shown was computed again because today's day files changed.
+    void liveViewRefreshed();
     // The window is closing: windows still open run their close step now,
     // before the last selections are saved.
     void aboutToClose();
@@ -136,6 +140,8 @@ private:
     QTimer *Timer1;
     Main_Menu *Menu;
     QList<Empty_State *> Empty_States;
+    Live_View_Watch *Live_Watch;
+    Row_Selections Live_Rows; // the rows of the page shown as its view last read them
 
     void Connect_Menu();
     void Connect_Tabs();
@@ -162,6 +168,15 @@ private:
     void Export_Table_Dialog(View_Tab &tab);
     void Save_Chart_Dialog(const Chart_Widget *chart);
     void Report_Write_Failure(const QString &path, const QString &reason);
+    // Watches today's day files of a result of the page shown, when the
+    // setting asks for it and the result includes today.
+    void Follow_Today(const View_Result &result, QDate today);
+    // The page shown computed again, without the wait window, keeping its
+    // scroll positions, selection and focus; nothing when its rows changed
+    // since, or a view of its own is about to be computed.
+    void Refresh_Live_View();
+    // The menu's switch: stored at once, and the page shown followed or not.
+    void Set_Refresh_Today(bool on);
 };
 
 } // namespace telvo

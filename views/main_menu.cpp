@@ -50,6 +50,11 @@ Main_Menu::Main_Menu(QMainWindow *window) : QObject(window) {
                 [this, action_number] { emit settingsTriggered(action_number); });
         Settings_Items.append(action);
     }
+    // A preference of what the screen shows: no password guards it.
+    Settings1->addSeparator();
+    Refresh_Today1 = Add_Action(window, Settings1, "Refresh_Today1");
+    Refresh_Today1->setCheckable(true);
+    connect(Refresh_Today1, &QAction::triggered, this, &Main_Menu::refreshTodayToggled);
 
     About1 = new QAction(window);
     About1->setObjectName(QStringLiteral("About1"));
@@ -72,7 +77,12 @@ void Main_Menu::Set_Texts(const Language_Texts &texts) {
                                           texts.Lang_Change_Password_Menu};
     for (int i = 0; i < 7; ++i)
         Settings_Items[i]->setText(settings_captions[i]);
+    Refresh_Today1->setText(texts.Lang_Refresh_Today);
     About1->setText(texts.Lang_About_Menu);
+}
+
+void Main_Menu::Show_Refresh_Today(bool on) {
+    Refresh_Today1->setChecked(on);
 }
 
 } // namespace telvo

@@ -12,15 +12,17 @@ class QMenu;
 namespace telvo {
 
 // The main window's menu bar: File (printer setup, print, export series, data health, exit), Settings
-// (the set-up assistant and the seven settings dialogs behind the password)
-// and About. It only says which item was chosen; the window decides what
-// follows.
+// (the set-up assistant, the seven settings dialogs behind the password and
+// the switch that keeps views of today up to date) and About. It only says which item was chosen; the window
+// decides what follows.
 class Main_Menu : public QObject {
     Q_OBJECT
 public:
     explicit Main_Menu(QMainWindow *window);
 
     void Set_Texts(const Language_Texts &texts);
+    // Shows whether views of today are kept up to date, without signalling.
+    void Show_Refresh_Today(bool on);
 
 signals:
     void healthTriggered();
@@ -30,6 +32,7 @@ signals:
     void exitTriggered();
     void setupTriggered();
     void settingsTriggered(int action); // Protected_Action 1..7
+    void refreshTodayToggled(bool on);
     void aboutTriggered();
 
 private:
@@ -42,6 +45,7 @@ private:
     QAction *Exit1;
     QAction *Setup_Assistant1;
     QList<QAction *> Settings_Items; // Protected_Action 1..7 in order
+    QAction *Refresh_Today1;
     QAction *About1;
 };
 

@@ -3,6 +3,7 @@
 #include "main_form.h"
 
 #include "day_tab.h"
+#include "live_view_watch.h"
 #include "month_tab.h"
 #include "quarter_tab.h"
 #include "selection_rows.h"
@@ -124,6 +125,7 @@ void TMain_Form::Clear_Quarter_Periods() {
 }
 
 void TMain_Form::Clear_All_Rows() {
+    Live_Watch->Stop();
     Day_Tab->Rows()->Clear_Row_IDs();
     Fill_ID_Lists();
     Clear_Day_Dates();
