@@ -1,4 +1,5 @@
 // Views of today follow today's day file while they are shown.
+#include "file_bytes.h"
 #include "full_folder.h"
 #include "main_window_fixture.h"
 
@@ -235,9 +236,7 @@ void Test_Live_View::failedSaveOfTheSettingKeepsTheFile() {
     QCOMPARE(window.Messages.size(), 1);
     QVERIFY2(window.Messages.first().contains(full.File(QStringLiteral("Telvo_View.ini"))),
              qPrintable(window.Messages.first()));
-    QFile file(full.File(QStringLiteral("Telvo_View.ini")));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), before);
+    QCOMPARE(Read(full.File(QStringLiteral("Telvo_View.ini"))), before);
     QVERIFY(!window.Data.Refresh_Today); // this run keeps the choice
 }
 
