@@ -13,6 +13,7 @@
 #include "week_tab.h"
 
 #include "charts/day_chart.h"
+#include "data/view_kind.h"
 #include "data/week_view.h"
 #include "data/zone_list.h"
 #include "settings/language_tables.h"
@@ -52,14 +53,10 @@ void TMain_Form::Apply_Main_Texts() {
     Month_Tab->Rows()->Set_Headings(texts.Lang_Month + QLatin1Char(':'), texts.Lang_Location_Label,
                                     texts.Lang_Selection_Label);
 
-    // Day names and other words on the axes follow the language; the week rows
-    // are collected again for the redrawn chart.
-    const Row_Selections week_rows = Week_Tab->Rows()->Read_Rows();
+    // Day names and other words on the axes follow the language; the week view
+    // is computed again for the redrawn chart (at start, its first computation).
     Week_Tab->Prepare_Week_Chart();
-    const View_Completeness week_completeness = Collect_Week(Data, week_rows, 1, QDate::currentDate());
-    Week_Tab->Refresh_Week_Table();
-    Week_Tab->Show_Completeness(week_completeness);
-    Week_Tab->Draw_Chart();
+    Compute_View(Week_View_Kind);
     Week_QF_Tab->Prepare_Week_QF_Chart();
     Quarter_Tab->Draw_Chart();
     Month_Tab->Draw_Chart();
