@@ -17,6 +17,9 @@ QModelIndex Index_At(const QAbstractItemView &view, int row, int column) {
 
 Kept_View_State::Kept_View_State(QWidget *page) : Focus(QApplication::focusWidget()) {
     for (QAbstractScrollArea *widget : page->findChildren<QAbstractScrollArea *>()) {
+        // Closed popups, such as a combo box's list, show nothing to keep.
+        if (!widget->isVisible())
+            continue;
         Area area{
             widget, widget->horizontalScrollBar()->value(), widget->verticalScrollBar()->value(), {}, {}};
         if (const auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->selectionModel()) {
