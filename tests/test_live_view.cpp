@@ -102,6 +102,8 @@ struct Live_Window {
 class Test_Live_View : public QObject {
     Q_OBJECT
 private slots:
+    void pathsOfRowsIncludingToday_data();
+    void pathsOfRowsIncludingToday();
     void todayFileChangeUpdatesTheView_data();
     void todayFileChangeUpdatesTheView();
     void quickWritesGiveOneRecomputation();
@@ -110,6 +112,50 @@ private slots:
     void failedSaveOfTheSettingKeepsTheFile();
     void statisticsKeepScrollSelectionAndFocus();
 };
+
+// Only a collected row whose days include today and whose folder can be
+// used is watched; a device named by two rows is watched once.
+void Test_Live_View::pathsOfRowsIncludingToday_data() {
+    QTest::addColumn<bool>("collected");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("watched");
+    const int none = static_cast<int>(Directory_Problem::None);
+    QTest::newRow("week of today") << true << none << -6 << 7 << true;
+    QTest::newRow("today alone") << true << none << 0 << 1 << true;
+    QTest::newRow("ends yesterday") << true << none << -7 << 7 << false;
+    QTest::newRow("starts tomorrow") << true << none << 1 << 7 << false;
+    QTest::newRow("not collected") << false << none << -3 << 7 << false;
+    QTest::newRow("missing folder") << true << static_cast<int>(Directory_Problem::Missing) << -3 << 7
+                                    << false;
+}
+
+void Test_Live_View::pathsOfRowsIncludingToday() {
+    QFETCH(bool, collected);
+    QFETCH(int, problem);
+    QFETCH(int, first);
+    QFETCH(int, days);
+    QFETCH(bool, watched);
+    Model model;
+    Set_Device(model, 2, 7, QStringLiteral("Shop"), QStringLiteral("/data/shop"));
+    Row_Completeness row;
+    row.Collected = collected;
+    row.Device = QStringLiteral("Shop");
+    row.Directory = QStringLiteral("/data/shop");
+    row.Problem = static_cast<Directory_Problem>(problem);
+    row.First = Today.addDays(first);
+    row.Days = QList<Day_Status>(days, Day_Status::Present);
+    View_Completeness completeness;
+    completeness[2] = row;
+    completeness[4] = row;
+
+    const Live_Paths paths = Live_Paths_Of_View(model, completeness, Today);
+    QCOMPARE(paths.Directories, watched ? QStringList{QStringLiteral("/data/shop")} : QStringList());
+    QCOMPARE(paths.Files, watched ? (QStringList{Day_File_Path(QStringLiteral("/data/shop"), Today),
+                                                 Day_File_Path(QStringLiteral("/data/shop"), Today, "df")})
+                                  : QStringList());
+}
 
 // Every way a device puts today's counts down reaches the table: a file that
 // appears after the view was shown (under either spelling), one replaced by a
