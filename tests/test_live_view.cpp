@@ -85,6 +85,11 @@ struct Live_Window {
             ->text();
     }
 
+    bool Midnight_Set() const {
+        const auto *midnight = Find<QTimer>(QStringLiteral("Live_View_Midnight"));
+        return midnight->isActive() && midnight->remainingTime() <= 24 * 3600 * 1000 + 1000;
+    }
+
     const Live_Paths &Watched() const {
         return Find<Live_View_Watch>(QStringLiteral("Live_View_Watch"))->Watched();
     }
@@ -227,11 +232,13 @@ void Test_Live_View::watchesOnlyAShownViewOfToday() {
         past.Write_Today(10);
         past.Open_Week(Week_Monday);
         QVERIFY(past.Watched().Empty());
+        QVERIFY(!past.Midnight_Set());
     }
     Live_Window window;
     window.Write_Today(10);
     window.Open_Week(Today);
     QVERIFY(!window.Watched().Empty());
+    QVERIFY(window.Midnight_Set()); // today moves on at midnight without a file changing
     window.Find<QTabWidget>(QStringLiteral("TabbedNotebook1"))->setCurrentIndex(TMain_Form::Quarter_Page);
     QVERIFY(
         QTest::qWaitFor([&] { return !window.Find<QTimer>(QStringLiteral("Timer1"))->isActive(); }, 5000));
@@ -243,6 +250,7 @@ void Test_Live_View::watchesOnlyAShownViewOfToday() {
     QVERIFY(!window.Watched().Empty());
     window.Form->Clear_Current_Tab();
     QVERIFY(window.Watched().Empty());
+    QVERIFY(!window.Midnight_Set());
 }
 
 // Off, nothing is watched; the menu's switch turns it on and stores it.

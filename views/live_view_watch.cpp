@@ -4,14 +4,21 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+#include <chrono>
+
 namespace telvo {
 
 Live_View_Watch::Live_View_Watch(QObject *parent)
-    : QObject(parent), Watcher(new QFileSystemWatcher(this)), Gather(new QTimer(this)) {
+    : QObject(parent), Watcher(new QFileSystemWatcher(this)), Gather(new QTimer(this)),
+      Midnight(new QTimer(this)) {
     Gather->setObjectName(QStringLiteral("Live_View_Gather"));
     Gather->setSingleShot(true);
     Gather->setInterval(Gather_Milliseconds);
     connect(Gather, &QTimer::timeout, this, &Live_View_Watch::Notify);
+    Midnight->setObjectName(QStringLiteral("Live_View_Midnight"));
+    Midnight->setSingleShot(true);
+    Midnight->setTimerType(Qt::VeryCoarseTimer);
+    connect(Midnight, &QTimer::timeout, this, &Live_View_Watch::Notify);
     connect(Watcher, &QFileSystemWatcher::directoryChanged, this, &Live_View_Watch::Check);
     connect(Watcher, &QFileSystemWatcher::fileChanged, this, &Live_View_Watch::Check);
 }
@@ -54,10 +61,16 @@ void Live_View_Watch::Watch(const Live_Paths &paths) {
     Seen = seen;
     if (!added.isEmpty())
         Watcher->addPaths(added);
-    if (Paths.Empty())
+    if (Paths.Empty()) {
         Gather->stop();
-    else
-        Check();
+        Midnight->stop();
+        return;
+    }
+    // A second into the new day, so that the date read then is surely the new one.
+    const QDateTime now = QDateTime::currentDateTime();
+    Midnight->start(
+        std::chrono::milliseconds(now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0))) + 1000));
+    Check();
 }
 
 void Live_View_Watch::Stop() {

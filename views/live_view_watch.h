@@ -13,7 +13,8 @@ namespace telvo {
 
 // Watches the day files of today of the view shown and says, at most once a
 // second, that one of them changed: appeared, grew, was rewritten or replaced
-// by a rename. Only the window watches; telvo-export never does.
+// by a rename. At midnight it says so too, so that the view's today moves on
+// while no file changes. Only the window watches; telvo-export never does.
 class Live_View_Watch : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +49,7 @@ private:
 
     QFileSystemWatcher *Watcher;
     QTimer *Gather;
+    QTimer *Midnight;
     Live_Paths Paths;
     QHash<QString, Stamp> Seen; // each file as the view last read it
     bool Notifying = false;
