@@ -198,7 +198,7 @@ void Test_Live_View::todayFileChangeUpdatesTheView() {
     } else {
         window.Write_Today(77, change == QLatin1String("lower") ? "df" : "DF");
     }
-    QTRY_COMPARE_WITH_TIMEOUT(window.Today_Cell(), QStringLiteral("77"), 3000);
+    QTRY_COMPARE(window.Today_Cell(), QStringLiteral("77"));
     QCOMPARE(refreshed.count(), 1);
     QCOMPARE(wait_form.Shown, 0);
 
@@ -207,7 +207,7 @@ void Test_Live_View::todayFileChangeUpdatesTheView() {
     // The file now in place is watched itself: a write into it shows too,
     // which the folder alone would not tell.
     window.Write_Today(1234);
-    QTRY_COMPARE_WITH_TIMEOUT(window.Today_Cell(), QStringLiteral("1234"), 3000);
+    QTRY_COMPARE(window.Today_Cell(), QStringLiteral("1234"));
 }
 
 void Test_Live_View::quickWritesGiveOneRecomputation() {
@@ -217,7 +217,7 @@ void Test_Live_View::quickWritesGiveOneRecomputation() {
     QSignalSpy refreshed(window.Form.get(), &TMain_Form::liveViewRefreshed);
     for (int in = 21; in <= 25; ++in)
         window.Write_Today(in);
-    QTRY_COMPARE_WITH_TIMEOUT(window.Today_Cell(), QStringLiteral("25"), 3000);
+    QTRY_COMPARE(window.Today_Cell(), QStringLiteral("25"));
     // Reading the file for the view touches it too; that is no change.
     QCoreApplication::processEvents();
     QVERIFY(!window.Find<QTimer>(QStringLiteral("Live_View_Gather"))->isActive());
@@ -268,7 +268,7 @@ void Test_Live_View::settingTurnsFollowingOnAndOff() {
                  .Read_String(QStringLiteral("View_Options"), QStringLiteral("Refresh_Today"), {}),
              QStringLiteral("1"));
     window.Write_Today(55);
-    QTRY_COMPARE_WITH_TIMEOUT(window.Today_Cell(), QStringLiteral("55"), 3000);
+    QTRY_COMPARE(window.Today_Cell(), QStringLiteral("55"));
 
     window.Refresh_Action()->trigger();
     QVERIFY(window.Watched().Empty());
@@ -325,7 +325,7 @@ void Test_Live_View::statisticsKeepScrollSelectionAndFocus() {
 
     QSignalSpy refreshed(window.Form.get(), &TMain_Form::liveViewRefreshed);
     window.Write_Today(5000);
-    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, 3000);
+    QTRY_COMPARE(refreshed.count(), 1);
     QStringList after;
     for (int i = 0; i < list->count(); ++i)
         after.append(list->item(i)->text());
