@@ -297,6 +297,12 @@ void Test_Live_View::failedSaveOfTheSettingKeepsTheFile() {
 // The statistics of this year include today: a refresh keeps the list where
 // the user scrolled it, the line chosen and the focus.
 void Test_Live_View::statisticsKeepScrollSelectionAndFocus() {
+    // A week belongs to the year that holds its Thursday: in the last days of
+    // December that may be the coming year, whose statistics are not shown yet.
+    int week_year = 0;
+    Today.weekNumber(&week_year);
+    if (week_year > Today.year())
+        QSKIP("today's week belongs to the statistics of the other year");
     Live_Window window;
     window.Write_Today(10);
     window.Open_Week(Today);

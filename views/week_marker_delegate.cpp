@@ -24,6 +24,8 @@ void Week_Marker_Delegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QRectF mark(option.rect.left() + (Column_Width - side) / 2.0,
                       option.rect.top() + (option.rect.height() - side) / 2.0, side, side);
     painter->save();
+    // The hatch starts at each mark, so it looks the same wherever the list is scrolled.
+    painter->setBrushOrigin(mark.topLeft());
     Draw_No_Data_Area(*painter, mark);
     painter->restore();
 }
