@@ -161,14 +161,16 @@ Export_Outcome Run_Export(const Export_Request &request) {
     QStringList reasons;
     for (int r = 1; r <= Rows_Per_View; ++r) {
         const Row_Completeness &row = result.Completeness[r];
-        if (row.Collected && row.Problem != Directory_Problem::None)
-            reasons.append(row.Problem == Directory_Problem::Not_Set
-                               ? QStringLiteral("row %1, %2: %3")
-                                     .arg(r)
-                                     .arg(row.Device, Directory_Problem_Text(row.Problem))
-                               : QStringLiteral("row %1, %2: data directory '%3': %4")
-                                     .arg(r)
-                                     .arg(row.Device, row.Directory, Directory_Problem_Text(row.Problem)));
+        if (!row.Collected || row.Problem == Directory_Problem::None)
+            continue;
+        // A row may name no device at all; it is then told by its number alone.
+        QString label = QStringLiteral("row %1").arg(r);
+        if (!row.Device.isEmpty())
+            label += QStringLiteral(", ") + row.Device;
+        reasons.append(row.Problem == Directory_Problem::Not_Set
+                           ? QStringLiteral("%1: %2").arg(label, Directory_Problem_Text(row.Problem))
+                           : QStringLiteral("%1: data directory '%2': %3")
+                                 .arg(label, row.Directory, Directory_Problem_Text(row.Problem)));
     }
     if (reasons.isEmpty())
         return {};

@@ -320,6 +320,8 @@ private slots:
                                        "05-03-2024|Shop|0",
                                        "--row",
                                        "05-03-2024|Gate|East|0",
+                                       "--row",
+                                       "05-03-2024||0",
                                        "--today",
                                        "07-03-2024"};
         const QString plain = Dir.filePath("plain-week.exp");
@@ -334,13 +336,16 @@ private slots:
         QVERIFY2(outcome.Message.contains(
                      QStringLiteral("row 2, Gate|East: data directory '%1'").arg(Dir.filePath("nowhere"))),
                  qPrintable(outcome.Message));
+        QVERIFY2(outcome.Message.endsWith(QStringLiteral("; row 3: no data directory is set")),
+                 qPrintable(outcome.Message));
         QCOMPARE(Read(exp), Read(plain));
         QCOMPARE(Read(csv), QByteArray("row,device,date,status\n"
                                        "1,Shop,2024-03-06,missing\n"
                                        "1,Shop,2024-03-07,missing\n"
                                        "1,Shop,2024-03-08,future\n"
                                        "1,Shop,2024-03-09,future\n"
-                                       "2,Gate|East,,no_directory\n"));
+                                       "2,Gate|East,,no_directory\n"
+                                       "3,,,no_directory\n"));
     }
 
     // -o is not needed with --pdf or --bmp; the report carries the rows and the
