@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "day_file.h"
+#include "name_table.h"
 #include "view_rows.h"
 #include "week_view.h"
 #include "zone_totals.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int Minutes_Per_Slot = 30;
 
-const std::array<std::pair<Series_Step, const char *>, 5> Step_Names = {{
+const Name_Table<Series_Step, 5> Step_Names = {{
     {Series_Step::Half_Hour, "halfhour"},
     {Series_Step::Hour, "hour"},
     {Series_Step::Day, "day"},
@@ -113,26 +114,15 @@ bool Collect_Device(Model &model, const Series_Request &request, const QString &
 } // namespace
 
 QString Series_Step_Name(Series_Step step) {
-    for (const auto &[known, name] : Step_Names) {
-        if (known == step)
-            return QString::fromLatin1(name);
-    }
-    return {};
+    return Name_In(Step_Names, step);
 }
 
 std::optional<Series_Step> Series_Step_Of_Name(const QString &name) {
-    for (const auto &[step, known] : Step_Names) {
-        if (name == QLatin1String(known))
-            return step;
-    }
-    return std::nullopt;
+    return Value_Named(Step_Names, name);
 }
 
 QStringList Series_Step_Names() {
-    QStringList names;
-    for (const auto &step_name : Step_Names)
-        names += QString::fromLatin1(step_name.second);
-    return names;
+    return Names_In(Step_Names);
 }
 
 QStringList Named_Devices(const Model &model) {

@@ -2,6 +2,8 @@
 
 #include "csv_text.h"
 
+#include "data/name_table.h"
+
 #include <array>
 #include <charconv>
 #include <utility>
@@ -14,7 +16,7 @@ namespace {
 constexpr std::array<const char *, 10> Field_Names = {
     "device", "device_id", "zone", "start", "end", "week", "in", "out", "days", "days_without_data"};
 
-const std::array<std::pair<Series_Format, const char *>, 2> Format_Names = {{
+const Name_Table<Series_Format, 2> Format_Names = {{
     {Series_Format::Csv, "csv"},
     {Series_Format::Json, "json"},
 }};
@@ -54,26 +56,15 @@ void Append_Json_Text(QByteArray &bytes, const QByteArray &text) {
 } // namespace
 
 QString Series_Format_Name(Series_Format format) {
-    for (const auto &[known, name] : Format_Names) {
-        if (known == format)
-            return QString::fromLatin1(name);
-    }
-    return {};
+    return Name_In(Format_Names, format);
 }
 
 std::optional<Series_Format> Series_Format_Of_Name(const QString &name) {
-    for (const auto &[format, known] : Format_Names) {
-        if (name == QLatin1String(known))
-            return format;
-    }
-    return std::nullopt;
+    return Value_Named(Format_Names, name);
 }
 
 QStringList Series_Format_Names() {
-    QStringList names;
-    for (const auto &format_name : Format_Names)
-        names += QString::fromLatin1(format_name.second);
-    return names;
+    return Names_In(Format_Names);
 }
 
 QByteArray Series_Csv_Header() {
