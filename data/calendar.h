@@ -9,6 +9,8 @@
 
 namespace telvo {
 
+inline constexpr int Days_Per_Week = 7;
+
 // Weekday numbered 1 = Sunday .. 7 = Saturday; 0 for an invalid date.
 int Day_Of_Week(QDate date);
 

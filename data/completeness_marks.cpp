@@ -1,16 +1,10 @@
 #include "completeness_marks.h"
 
+#include "calendar.h"
 #include "completeness_texts.h"
 #include "statistics_view.h"
 
 namespace telvo {
-
-namespace {
-
-constexpr int Days_Per_Week = 7;
-constexpr int Statistics_Weeks = 53;
-
-} // namespace
 
 QList<Row_Note> Completeness_Notes(const View_Completeness &completeness, const Per_Row<QString> &labels,
                                    const Language_Texts &texts) {
@@ -50,7 +44,7 @@ Per_Row<QString> Statistics_Row_Labels(const Language_Texts &texts) {
 QStringList Statistics_Week_Tooltips(const View_Completeness &completeness, const Language_Texts &texts) {
     const Per_Row<QString> labels = Statistics_Row_Labels(texts);
     QStringList tooltips;
-    for (int w = 1; w <= Statistics_Weeks; ++w) {
+    for (int w = 1; w <= Statistics_Week_Count; ++w) {
         QStringList years;
         for (int r : {Statistics_This_Year_Row, Statistics_Last_Year_Row}) {
             const QString days = Days_Tooltip(completeness[r], (w - 1) * Days_Per_Week, Days_Per_Week, texts);

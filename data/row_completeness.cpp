@@ -1,7 +1,5 @@
 #include "row_completeness.h"
 
-#include <algorithm>
-
 namespace telvo {
 
 Day_Status Row_Completeness::Status_At(qsizetype i) const {
@@ -23,16 +21,6 @@ QList<Day_Without_Data> Row_Completeness::Days_Without_Data() const {
             days.append({First.addDays(i), Days[i]});
     }
     return days;
-}
-
-bool Row_Completeness::Complete() const {
-    return Collected && Problem == Directory_Problem::None &&
-           std::all_of(Days.begin(), Days.end(), [](Day_Status s) { return s == Day_Status::Present; });
-}
-
-bool Any_Day_Lacks_Data(const View_Completeness &completeness) {
-    return std::any_of(completeness.begin(), completeness.end(),
-                       [](const Row_Completeness &row) { return row.Collected && !row.Complete(); });
 }
 
 } // namespace telvo

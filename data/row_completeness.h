@@ -34,8 +34,6 @@ struct Row_Completeness {
     bool Lacks_Data(qsizetype from, qsizetype count = 1) const;
     // The days whose status is not Present, in order.
     QList<Day_Without_Data> Days_Without_Data() const;
-    // Collected with every day present and a usable directory.
-    bool Complete() const;
 
     bool operator==(const Row_Completeness &) const = default;
 };
@@ -43,8 +41,5 @@ struct Row_Completeness {
 // The rows of one view: rows 1..5 as the page numbers them; for the
 // statistics row 1 is this year and row 2 last year.
 using View_Completeness = Per_Row<Row_Completeness>;
-
-// Whether any collected row of the view lacks data.
-bool Any_Day_Lacks_Data(const View_Completeness &completeness);
 
 } // namespace telvo

@@ -12,8 +12,6 @@ namespace telvo {
 
 namespace {
 
-constexpr int Statistics_Week_Count = 53;
-
 // The column separator of the list: the broken bar.
 constexpr QChar Bar(0x00A6);
 

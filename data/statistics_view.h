@@ -18,6 +18,9 @@ struct Statistics_Texts {
 
 void Clear_Statistics(Model &model);
 
+// The lines of the statistics list, one a week.
+inline constexpr int Statistics_Week_Count = 53;
+
 // The rows of the statistics' completeness.
 inline constexpr int Statistics_This_Year_Row = 1;
 inline constexpr int Statistics_Last_Year_Row = 2;

@@ -31,7 +31,7 @@ Row_Completeness Row_To_Read(const Row_Device &device, const QString &device_nam
     return row;
 }
 
-void Add_Read_Days(Row_Completeness &row, QDate first, const std::vector<Day_Status> &read, QDate today) {
+void Add_Read_Days(Row_Completeness &row, QDate first, std::span<const Day_Status> read, QDate today) {
     if (row.Days.isEmpty())
         row.First = first;
     for (std::size_t i = 0; i < read.size(); ++i)
@@ -43,7 +43,7 @@ Row_Reader::Row_Reader(Model &model, const Row_Device &device, const QString &de
 
 void Row_Reader::Read_Day(QDate date) {
     const Day_Status read = Read_Day_File(m_model, Day_File_Name(m_device.Number, m_device.Record, date));
-    Add_Read_Days(m_completeness, date, {read}, m_today);
+    Add_Read_Days(m_completeness, date, {&read, 1}, m_today);
 }
 
 std::int32_t Row_Reader::Zone_Total(int zone, QDate date) {

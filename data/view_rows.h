@@ -6,7 +6,7 @@
 #include <QDate>
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace telvo {
 
@@ -34,7 +34,7 @@ Row_Completeness Row_To_Read(const Row_Device &device, const QString &device_nam
 
 // Adds the statuses of days read one after the other from first on, a day
 // after today without a file being future.
-void Add_Read_Days(Row_Completeness &row, QDate first, const std::vector<Day_Status> &read, QDate today);
+void Add_Read_Days(Row_Completeness &row, QDate first, std::span<const Day_Status> read, QDate today);
 
 // Reads the day files of one row, its days in order one after the other, and
 // keeps what each read found. Each day's status comes from its one read.

@@ -9,8 +9,6 @@ namespace telvo {
 
 namespace {
 
-constexpr int Days_Per_Week = 7;
-
 bool Row_Has_Week(const Model &model, const Row_Selection &row, int r) {
     return !row.Period_Text.isEmpty() && model.Week_Dates[r].isValid();
 }
