@@ -66,10 +66,11 @@ void Live_View_Watch::Watch(const Live_Paths &paths) {
         Midnight->stop();
         return;
     }
-    // A second into the new day, so that the date read then is surely the new one.
+    // A second into the new day, so that the date read then is surely the new
+    // one. The day's first moment, not 00:00: where clocks move forward at
+    // midnight, 00:00 does not exist.
     const QDateTime now = QDateTime::currentDateTime();
-    Midnight->start(
-        std::chrono::milliseconds(now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0))) + 1000));
+    Midnight->start(std::chrono::milliseconds(now.msecsTo(now.date().addDays(1).startOfDay()) + 1000));
     Check();
 }
 
