@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <tuple>
 #include <utility>
 
 namespace telvo {
@@ -409,6 +410,22 @@ std::optional<QDate> Needed_Date(const QCommandLineParser &parser, const QString
     return date;
 }
 
+// --from and --to of series and health (what), in order.
+std::optional<std::pair<QDate, QDate>> Needed_Range(const QCommandLineParser &parser, const QString &what,
+                                                    QString *error) {
+    const std::optional<QDate> from = Needed_Date(parser, QStringLiteral("from"), what, error);
+    if (!from)
+        return std::nullopt;
+    const std::optional<QDate> to = Needed_Date(parser, QStringLiteral("to"), what, error);
+    if (!to)
+        return std::nullopt;
+    if (*from > *to) {
+        *error = QStringLiteral("--from %1 is after --to %2").arg(Date_Text(*from), Date_Text(*to));
+        return std::nullopt;
+    }
+    return std::pair{*from, *to};
+}
+
 struct Command_Files {
     QString Output;
     QString Settings_Path;
@@ -457,18 +474,10 @@ std::optional<Series_Export_Request> Series_Arguments(const QCommandLineParser &
     Series_Export_Request request;
     request.Output = files->Output;
     request.Settings_Path = files->Settings_Path;
-    const std::optional<QDate> from = Needed_Date(parser, QStringLiteral("from"), Series_Command, error);
-    if (!from)
+    const std::optional<std::pair<QDate, QDate>> range = Needed_Range(parser, Series_Command, error);
+    if (!range)
         return std::nullopt;
-    const std::optional<QDate> to = Needed_Date(parser, QStringLiteral("to"), Series_Command, error);
-    if (!to)
-        return std::nullopt;
-    if (*from > *to) {
-        *error = QStringLiteral("--from %1 is after --to %2").arg(Date_Text(*from), Date_Text(*to));
-        return std::nullopt;
-    }
-    request.Series.From = *from;
-    request.Series.To = *to;
+    std::tie(request.Series.From, request.Series.To) = *range;
 
     if (parser.isSet(QStringLiteral("zone"))) {
         const QString zone = parser.value(QStringLiteral("zone"));
@@ -534,18 +543,10 @@ std::optional<Health_Request> Health_Arguments(const QCommandLineParser &parser,
     if (!today)
         return std::nullopt;
     request.Today = *today;
-    const std::optional<QDate> from = Needed_Date(parser, QStringLiteral("from"), Health_Command, error);
-    if (!from)
+    const std::optional<std::pair<QDate, QDate>> range = Needed_Range(parser, Health_Command, error);
+    if (!range)
         return std::nullopt;
-    const std::optional<QDate> to = Needed_Date(parser, QStringLiteral("to"), Health_Command, error);
-    if (!to)
-        return std::nullopt;
-    if (*from > *to) {
-        *error = QStringLiteral("--from %1 is after --to %2").arg(Date_Text(*from), Date_Text(*to));
-        return std::nullopt;
-    }
-    request.From = *from;
-    request.To = *to;
+    std::tie(request.From, request.To) = *range;
     return request;
 }
 

@@ -167,10 +167,7 @@ Export_Outcome Run_Export(const Export_Request &request) {
         QString label = QStringLiteral("row %1").arg(r);
         if (!row.Device.isEmpty())
             label += QStringLiteral(", ") + row.Device;
-        reasons.append(row.Problem == Directory_Problem::Not_Set
-                           ? QStringLiteral("%1: %2").arg(label, Directory_Problem_Text(row.Problem))
-                           : QStringLiteral("%1: data directory '%2': %3")
-                                 .arg(label, row.Directory, Directory_Problem_Text(row.Problem)));
+        reasons.append(Directory_Problem_Message(label, row.Problem, row.Directory));
     }
     if (reasons.isEmpty())
         return {};

@@ -39,4 +39,11 @@ std::optional<Export_Outcome> Unknown_Device(const QStringList &named, const QSt
                               .arg(device, Joined_With_Or(quoted)));
 }
 
+QString Directory_Problem_Message(const QString &label, Directory_Problem problem, const QString &directory) {
+    const QString reason = Directory_Problem_Text(problem);
+    return problem == Directory_Problem::Not_Set
+               ? QStringLiteral("%1: %2").arg(label, reason)
+               : QStringLiteral("%1: data directory '%2': %3").arg(label, directory, reason);
+}
+
 } // namespace telvo

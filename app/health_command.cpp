@@ -24,12 +24,8 @@ Export_Outcome Run_Health(const Health_Request &request) {
     if (health.Problem == Directory_Problem::None)
         return {};
     // Written, with the reason told on stderr as a failure's would be.
-    const QString reason = Directory_Problem_Text(health.Problem);
-    return Export_Failure(
-        Export_Succeeded,
-        health.Problem == Directory_Problem::Not_Set
-            ? QStringLiteral("%1: %2").arg(request.Device, reason)
-            : QStringLiteral("%1: data directory '%2': %3").arg(request.Device, health.Directory, reason));
+    return Export_Failure(Export_Succeeded,
+                          Directory_Problem_Message(request.Device, health.Problem, health.Directory));
 }
 
 } // namespace telvo
