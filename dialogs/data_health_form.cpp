@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -44,6 +46,21 @@ QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment) {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     return item;
+}
+
+// The strip scrolls sideways when a long range gives it more weeks than the
+// window is wide, so the window keeps fitting the screen. Its height is
+// fixed: seven rows of days and the legend, with room for the scroll bar.
+QScrollArea *Strip_Area(Health_Strip *strip) {
+    auto *area = new QScrollArea;
+    area->setObjectName(QStringLiteral("Strip_Area"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(strip);
+    area->setFixedHeight(strip->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
+    return area;
 }
 
 QDateEdit *Date_Field(QWidget *parent, const char *name) {
@@ -115,7 +132,7 @@ TData_Health_Form::TData_Health_Form(Model &model, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choice);
     layout->addWidget(Status_Label);
-    layout->addWidget(Strip, 0, Qt::AlignLeft);
+    layout->addWidget(Strip_Area(Strip));
     layout->addWidget(Health_Table, 1);
     layout->addLayout(buttons);
 
