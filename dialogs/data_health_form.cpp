@@ -163,11 +163,7 @@ void TData_Health_Form::FormShow() {
     Health_Table->setHorizontalHeaderLabels({texts.Lang_Health_Date, texts.Lang_Health_Status,
                                              texts.Lang_Health_In, texts.Lang_Health_Out,
                                              texts.Lang_Health_QF, texts.Lang_Health_Outside});
-    QList<QString> legend;
-    for (Day_Status status : {Day_Status::Present, Day_Status::Empty, Day_Status::Missing,
-                              Day_Status::Unreadable, Day_Status::Future})
-        legend.append(Day_Status_Text(status, texts));
-    Strip->Set_Legend(legend);
+    Strip->Set_Legend(texts);
 
     // The devices as the rows list them, the one chosen before kept.
     const QString chosen = Device_Box->currentText();

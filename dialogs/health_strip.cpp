@@ -1,5 +1,7 @@
 #include "health_strip.h"
 
+#include "data/completeness_texts.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -40,8 +42,10 @@ Health_Strip::Health_Strip(QWidget *parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
 
-void Health_Strip::Set_Legend(const QList<QString> &names) {
-    Legend = names;
+void Health_Strip::Set_Legend(const Language_Texts &texts) {
+    Legend.clear();
+    for (const Day_Status status : Statuses)
+        Legend.append(Day_Status_Text(status, texts));
     updateGeometry();
     update();
 }
@@ -101,7 +105,7 @@ void Health_Strip::paintEvent(QPaintEvent *) {
     int x = 0;
     const int y = Grid_Height() + Legend_Gap;
     const int text_height = std::max(Cell, fontMetrics().height());
-    for (int k = 0; k < Legend.size() && k < static_cast<int>(std::size(Statuses)); ++k) {
+    for (int k = 0; k < Legend.size(); ++k) {
         painter.setPen(outline);
         painter.setBrush(Day_Status_Colour(Statuses[k]));
         painter.drawRect(QRect(x, y + (text_height - Cell) / 2, Cell, Cell).adjusted(0, 0, -1, -1));

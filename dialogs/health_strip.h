@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/day_status.h"
+#include "data/language_texts.h"
 
 #include <QColor>
 #include <QList>
@@ -28,8 +29,8 @@ class Health_Strip : public QWidget {
 public:
     explicit Health_Strip(QWidget *parent = nullptr);
 
-    // The legend's five names in the order of the statuses.
-    void Set_Legend(const QList<QString> &names);
+    // Names the legend's colours in the language of the texts.
+    void Set_Legend(const Language_Texts &texts);
     void Set_Days(const QList<Strip_Day> &days, int leading_blanks);
 
     QSize sizeHint() const override;
