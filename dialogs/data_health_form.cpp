@@ -1,5 +1,6 @@
 #include "data_health_form.h"
 
+#include "date_field.h"
 #include "health_strip.h"
 #include "show_centred.h"
 
@@ -61,15 +62,6 @@ QScrollArea *Strip_Area(Health_Strip *strip) {
     area->setWidget(strip);
     area->setFixedHeight(strip->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
     return area;
-}
-
-QDateEdit *Date_Field(QWidget *parent, const char *name) {
-    auto *edit = new QDateEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    edit->setCalendarPopup(true);
-    edit->setDateRange(QDate(1990, 1, 1), QDate(9998, 12, 31));
-    return edit;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "series_export_form.h"
 
+#include "date_field.h"
 #include "settings_save.h"
 #include "show_centred.h"
 
@@ -23,12 +24,6 @@
 namespace telvo {
 
 namespace {
-
-void Set_Up_Date_Edit(QDateEdit *edit) {
-    edit->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    edit->setCalendarPopup(true);
-    edit->setDateRange(QDate(1990, 1, 1), QDate(9998, 12, 31));
-}
 
 // The file the save dialog starts on: the one written last, with the
 // extension of the format now chosen.
@@ -57,14 +52,13 @@ QString Problem_Text(const Language_Texts &texts, Series_Problem problem) {
 
 TSeries_Export_Form::TSeries_Export_Form(Model &model, Settings_Store &store, QWidget *parent)
     : QDialog(parent), Save_Dialog(Run_Save_Dialog), Data(model), Store(store), From_Label(new QLabel(this)),
-      From_Edit(new QDateEdit(this)), To_Label(new QLabel(this)), To_Edit(new QDateEdit(this)),
-      Devices_Label(new QLabel(this)), Device_List(new QListWidget(this)), Zone_Label(new QLabel(this)),
-      Zone_Box(new QComboBox(this)), Step_Label(new QLabel(this)), Step_Box(new QComboBox(this)),
-      Format_Label(new QLabel(this)), Format_Box(new QComboBox(this)), Status_Label(new QLabel(this)),
-      Export_Button(new QPushButton(this)), Cancel_Button(new QPushButton(this)) {
+      From_Edit(Date_Field(this, "From_Edit")), To_Label(new QLabel(this)),
+      To_Edit(Date_Field(this, "To_Edit")), Devices_Label(new QLabel(this)),
+      Device_List(new QListWidget(this)), Zone_Label(new QLabel(this)), Zone_Box(new QComboBox(this)),
+      Step_Label(new QLabel(this)), Step_Box(new QComboBox(this)), Format_Label(new QLabel(this)),
+      Format_Box(new QComboBox(this)), Status_Label(new QLabel(this)), Export_Button(new QPushButton(this)),
+      Cancel_Button(new QPushButton(this)) {
     setObjectName(QStringLiteral("Series_Export_Form"));
-    From_Edit->setObjectName(QStringLiteral("From_Edit"));
-    To_Edit->setObjectName(QStringLiteral("To_Edit"));
     Device_List->setObjectName(QStringLiteral("Device_List"));
     Zone_Box->setObjectName(QStringLiteral("Zone_Box"));
     Step_Box->setObjectName(QStringLiteral("Step_Box"));
@@ -73,8 +67,6 @@ TSeries_Export_Form::TSeries_Export_Form(Model &model, Settings_Store &store, QW
     Export_Button->setObjectName(QStringLiteral("Export_Button"));
     Cancel_Button->setObjectName(QStringLiteral("Cancel_Button"));
 
-    Set_Up_Date_Edit(From_Edit);
-    Set_Up_Date_Edit(To_Edit);
     From_Label->setBuddy(From_Edit);
     To_Label->setBuddy(To_Edit);
     Devices_Label->setBuddy(Device_List);
