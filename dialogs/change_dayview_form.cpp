@@ -1,7 +1,7 @@
 #include "change_dayview_form.h"
 
-#include "settings_save.h"
 #include "show_centred.h"
+#include "views/settings_save.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

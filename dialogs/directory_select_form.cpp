@@ -1,7 +1,7 @@
 #include "directory_select_form.h"
 
-#include "settings_save.h"
 #include "show_centred.h"
+#include "views/settings_save.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "edit_graph_name_form.h"
 
-#include "settings_save.h"
 #include "show_centred.h"
+#include "views/settings_save.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "id_edit_form.h"
 
-#include "settings_save.h"
 #include "show_centred.h"
+#include "views/settings_save.h"
 
 #include "data/text_cut.h"
 #include "data/text_functions.h"

@@ -1,8 +1,8 @@
 #include "language_form.h"
 
 #include "flags.h"
-#include "settings_save.h"
 #include "show_centred.h"
+#include "views/settings_save.h"
 
 #include "settings/language_tables.h"
 

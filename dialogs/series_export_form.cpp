@@ -1,8 +1,8 @@
 #include "series_export_form.h"
 
 #include "date_field.h"
-#include "settings_save.h"
 #include "show_centred.h"
+#include "views/settings_save.h"
 
 #include "data/calendar.h"
 #include "data/series_choice.h"

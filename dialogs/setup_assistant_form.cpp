@@ -1,7 +1,7 @@
 #include "setup_assistant_form.h"
 
-#include "settings_save.h"
 #include "show_centred.h"
+#include "views/settings_save.h"
 
 #include "views/message_box.h"
 

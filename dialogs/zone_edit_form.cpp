@@ -1,7 +1,7 @@
 #include "zone_edit_form.h"
 
-#include "settings_save.h"
 #include "show_centred.h"
+#include "views/settings_save.h"
 #include "zone_definition_form.h"
 
 #include "data/text_cut.h"

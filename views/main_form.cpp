@@ -10,6 +10,7 @@
 #include "month_tab.h"
 #include "quarter_tab.h"
 #include "selection_rows.h"
+#include "settings_save.h"
 #include "statistics_tab.h"
 #include "wait_form.h"
 #include "week_qf_tab.h"
@@ -19,7 +20,6 @@
 #include "data/live_paths.h"
 #include "output/view_description.h"
 #include "settings/last_viewed.h"
-#include "settings/settings_io.h"
 #include "settings/settings_store.h"
 
 #include <QCloseEvent>
@@ -205,9 +205,7 @@ void TMain_Form::Refresh_Live_View() {
 
 void TMain_Form::Set_Refresh_Today(bool on) {
     Data.Refresh_Today = on;
-    QString error;
-    if (!Save_Settings(Data, Store, &error))
-        Show_Information(this, Settings_Not_Saved_Text(Data, Store, error));
+    Save_Settings_Or_Inform(Data, Store, this);
     if (const View_Tab *tab = Current_Tab())
         Follow_Today(tab->Shown(), QDate::currentDate());
 }

@@ -1,7 +1,7 @@
 #include "settings_save.h"
 
+#include "message_box.h"
 #include "settings/settings_io.h"
-#include "views/message_box.h"
 
 namespace telvo {
 
