@@ -159,6 +159,7 @@ void Time_Cold(QTextStream &out, const View_Task (&tasks)[3], int runs) {
                "needs root outside a container)\n";
         return;
     }
+    Set_Day_Readers(2);
     out << "\nCold (page cache emptied before each run, 2 readers), best and median of " << runs << " runs\n"
         << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                .arg(QStringLiteral("task"), -24)
@@ -302,30 +303,28 @@ int main(int argc, char *argv[]) {
         }
         return timing;
     };
+    const std::function<void()> collect_statistics = [&] {
+        View_Completeness completeness;
+        Collect_Statistics(model, 1, Today, completeness);
+    };
+    const std::function<void()> collect_quarter = [&] { Collect_Quarter(model, rows, Today); };
+    const std::function<void()> collect_month = [&] { Collect_Month(model, rows, Today); };
     const Timing statistics = view_of(QStringLiteral("statistics"), statistics_files.size(),
-                                      statistics_megabytes, statistics_floor, [&] {
-                                          View_Completeness completeness;
-                                          Collect_Statistics(model, 1, Today, completeness);
-                                      });
+                                      statistics_megabytes, statistics_floor, collect_statistics);
 
     const Timing quarter_floor = floor_of(quarter_files);
     const double quarter_megabytes = static_cast<double>(bytes) / 1e6;
     view_of(QStringLiteral("quarter view"), quarter_files.size(), quarter_megabytes, quarter_floor,
-            [&] { Collect_Quarter(model, rows, Today); });
+            collect_quarter);
 
     const Timing month_floor = floor_of(month_files);
     const double month_megabytes = static_cast<double>(bytes) / 1e6;
-    view_of(QStringLiteral("month view"), month_files.size(), month_megabytes, month_floor,
-            [&] { Collect_Month(model, rows, Today); });
+    view_of(QStringLiteral("month view"), month_files.size(), month_megabytes, month_floor, collect_month);
 
     const View_Task view_tasks[] = {
-        {"statistics (2025-2026)", statistics_files,
-         [&] {
-             View_Completeness completeness;
-             Collect_Statistics(model, 1, Today, completeness);
-         }},
-        {"quarter view, 5 rows", quarter_files, [&] { Collect_Quarter(model, rows, Today); }},
-        {"month view, 5 rows", month_files, [&] { Collect_Month(model, rows, Today); }},
+        {"statistics (2025-2026)", statistics_files, collect_statistics},
+        {"quarter view, 5 rows", quarter_files, collect_quarter},
+        {"month view, 5 rows", month_files, collect_month},
     };
     Time_Cold(out, view_tasks, runs);
 
