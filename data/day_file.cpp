@@ -172,6 +172,11 @@ QString Day_File_Name(std::uint16_t id_number, const ID_Record &record, QDate da
            Device_Number_Text(id_number);
 }
 
+QString Lower_Case_Day_File_Name(const QString &path) {
+    const qsizetype name = path.lastIndexOf(u'/') + 1;
+    return path.left(name) + QStringLiteral("df") + path.mid(name + 2);
+}
+
 Day_Status Read_Day_File(Model &model, const QString &path) {
     Clear_Half_Hour_Table(model);
     model.Day_File_Header.clear();

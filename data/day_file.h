@@ -23,6 +23,10 @@ QString Device_Number_Text(std::uint16_t id_number);
 // Full path of a device's day file: Data_Dir + "/" + "DFyymmdd.nnn".
 QString Day_File_Name(std::uint16_t id_number, const ID_Record &record, QDate date);
 
+// The same path with the name's prefix in lower case, "dfyymmdd.nnn", as
+// files copied from other systems may be spelt.
+QString Lower_Case_Day_File_Name(const QString &path);
+
 // Reads a day file into Half_Hour_Table and Day_File_Header and tells what it
 // found (never Future: the reader knows no dates). A file that cannot be
 // opened, is not a regular file or is over the size limit leaves an all-zero

@@ -146,12 +146,8 @@ void Add_Channels_In(Model &model, const QString &path,
 QString Path_Of(const QString &folder, const Day_Entry &entry) {
     ID_Record record;
     record.Data_Dir = folder;
-    QString path = Day_File_Name(entry.Number, record, QDate::fromJulianDay(entry.Day));
-    if (!entry.Upper) {
-        const qsizetype name = path.lastIndexOf(u'/') + 1;
-        path.replace(name, 2, QStringLiteral("df"));
-    }
-    return path;
+    const QString path = Day_File_Name(entry.Number, record, QDate::fromJulianDay(entry.Day));
+    return entry.Upper ? path : Lower_Case_Day_File_Name(path);
 }
 
 // One device from its entries (one per day, ascending).

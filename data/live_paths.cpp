@@ -12,12 +12,6 @@ bool Includes(const Row_Completeness &row, QDate day) {
            row.First <= day && row.First.daysTo(day) < row.Days.size();
 }
 
-// Devices copied from other systems may write the prefix in lower case.
-QString Lower_Case_Spelling(const QString &path) {
-    const qsizetype name = path.lastIndexOf(QLatin1Char('/')) + 1;
-    return path.left(name) + QStringLiteral("df") + path.mid(name + 2);
-}
-
 void Append_Once(QStringList &list, const QString &item) {
     if (!list.contains(item))
         list.append(item);
@@ -34,7 +28,7 @@ Live_Paths Live_Paths_Of_View(const Model &model, const View_Completeness &compl
         const QString file = Day_File_Name(device.Number, device.Record, today);
         Append_Once(paths.Directories, row.Directory);
         Append_Once(paths.Files, file);
-        Append_Once(paths.Files, Lower_Case_Spelling(file));
+        Append_Once(paths.Files, Lower_Case_Day_File_Name(file));
     }
     return paths;
 }
