@@ -62,9 +62,13 @@ void Place_Report_Note(Report_Page &page, const QString &footer_label, const QSt
         right = std::max(right, element.right());
     right = std::min(right, Printable_Width(page));
     const double left = footer_text.right() + Side_Gap;
+    // With no room beside the footer the note would run off the form or cover
+    // the footer; a form without room anywhere goes without it.
+    if (right - left < 1)
+        return;
     label.Y = footer->Y;
     label.X = left;
-    label.Width = std::max(0.0, right - left);
+    label.Width = right - left;
     label.Align = Report_Align::Right;
     label.Elide = size.width() > label.Width;
     page.Labels.push_back(label);
