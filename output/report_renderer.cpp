@@ -65,13 +65,19 @@ double Label_Width(const Report_Label &label, const QFontMetricsF &metrics) {
     return label.Width > 0 ? label.Width : metrics.horizontalAdvance(label.Text);
 }
 
+// The label's text as it is drawn in width: cut short with an ellipsis when it
+// elides and is wider.
+QString Shown_Text(const Report_Label &label, const QFontMetricsF &metrics, double width) {
+    return label.Elide ? metrics.elidedText(label.Text, Qt::ElideRight, width) : label.Text;
+}
+
 void Draw_Label(QPainter &painter, const Report_Label &label) {
     if (label.Text.isEmpty())
         return;
     const QFont font = Device_Font(label.Font, painter.device());
     const QFontMetricsF metrics(font, painter.device());
     const double width = Label_Width(label, metrics);
-    const QString text = label.Elide ? metrics.elidedText(label.Text, Qt::ElideRight, width) : label.Text;
+    const QString text = Shown_Text(label, metrics, width);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(label.X, label.Y, width, metrics.height()),
@@ -131,7 +137,7 @@ QRectF Report_Label_Rect(const Report_Label &label) {
         return {};
     const QFontMetricsF metrics(Device_Font(label.Font, Layout_Device()), Layout_Device());
     const double width = Label_Width(label, metrics);
-    const QString text = label.Elide ? metrics.elidedText(label.Text, Qt::ElideRight, width) : label.Text;
+    const QString text = Shown_Text(label, metrics, width);
     const double advance = metrics.horizontalAdvance(text);
     double left = label.X;
     if (label.Align == Report_Align::Right)
